@@ -1,0 +1,24 @@
+#include "app/console.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "text/fatal_error.h"
+
+namespace quillstem {
+
+void SayLine(TextView line) {
+  const std::string bytes = ToUtf8(line) + "\r\n";
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  if (std::fflush(stdout) != 0 || !written) throw FatalError(kStreamWriteError);
+}
+
+void EndWithFatalError(TextView message) {
+  const std::string bytes = ToLowBytes(message);
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  std::fflush(stderr);
+  std::exit(-1);
+}
+
+}  // namespace quillstem

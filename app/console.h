@@ -1,0 +1,16 @@
+// The program's two console channels.
+#pragma once
+
+#include "text/text.h"
+
+namespace quillstem {
+
+// One message on standard output: UTF-8, CR LF, flushed. Throws
+// FatalError("Error writing to stream") when a byte cannot be written.
+void SayLine(TextView line);
+
+// The fatal-error text on standard error: the low eight bits of each
+// character, no line end. Then the process ends with status -1.
+[[noreturn]] void EndWithFatalError(TextView message);
+
+}  // namespace quillstem

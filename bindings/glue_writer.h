@@ -1,0 +1,16 @@
+// Writes quillstemlib.cpp: the C++ side that loads quillstem.dll at run time.
+#pragma once
+
+#include "decls/function_data.h"
+#include "text/line_writer.h"
+
+namespace quillstem {
+
+void WriteGluePreamble(LineWriter& file);
+// Throws FatalError for a type without a C mapping, before writing anything.
+void WriteGlueTypedef(LineWriter& file, const FunctionData& record);
+// Pointer declarations, InitDLL with one lookup per record, FreeDLL and the
+// string helper.
+void WriteGlueBody(LineWriter& file, const FunctionList& list);
+
+}  // namespace quillstem

@@ -1,0 +1,19 @@
+// C types and library symbol names for the glue source.
+#pragma once
+
+#include "text/text.h"
+
+namespace quillstem {
+
+// The C type for a type word; throws FatalError("Unimplemented type: " + word)
+// for a word without one. "Void" is a result type only.
+TextView MapCType(TextView word, bool asResult);
+
+// The name the library exports: a leading "dx" becomes "d" (dxSetValue is
+// exported as dSetValue); any other name is exported as it is.
+Text DllSymbolName(TextView fname);
+
+// "LP" + the upper-cased symbol name: the function-pointer type's name.
+Text PointerTypeName(TextView fname);
+
+}  // namespace quillstem

@@ -1,0 +1,10 @@
+#include "decls/function_data.h"
+
+namespace quillstem {
+
+FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
+  if (!list) list.emplace();
+  return list->emplace_back();
+}
+
+}  // namespace quillstem

@@ -1,0 +1,53 @@
+// The native stand-in: /proc/self/exe for the executable, chdir, and the
+// completion notice as a line on standard error, since there is no message
+// box to show.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/executable_folder.h"
+#include "platform/platform.h"
+
+namespace quillstem::platform {
+
+namespace {
+
+std::string ReadExecutableLink() {
+  std::string path(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) return {};
+    if (static_cast<std::size_t>(length) < path.size()) {
+      path.resize(static_cast<std::size_t>(length));
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+void EnterExecutableFolder() {
+  // Paths are bytes here; one character per byte keeps them intact both ways.
+  const Text path = FromBytes(ReadExecutableLink());
+  Text folder = ExecutableFolder(path);
+  // The root is the one folder the slash-cutting rule cannot name.
+  if (folder.empty() && path.starts_with(u'/')) folder.push_back(u'/');
+  if (!folder.empty()) static_cast<void>(chdir(ToLowBytes(folder).c_str()));
+}
+
+std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+void ShowCompletionNotice(TextView notice) {
+  std::string line = "quillstem2monkey: ";
+  line.append(ToUtf8(notice)).append("\n");
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace quillstem::platform

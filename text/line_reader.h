@@ -1,0 +1,48 @@
+// Reads the declarations file line by line, one character per byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "text/text.h"
+
+namespace quillstem {
+
+// Where the bytes come from: a file in the program, memory in tests.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills `buffer` with up to its size in bytes; returns how many it got. Zero
+  // means nothing more can be had (end, shortened file or read error).
+  virtual std::size_t Read(std::span<char> buffer) = 0;
+};
+
+class LineReader {
+ public:
+  // `size` is the size the file had when it was opened: the reader consumes
+  // that many bytes and no more.
+  LineReader(ByteSource& source, std::uint64_t size);
+
+  // True once `size` bytes are consumed, or once the source has nothing more
+  // to give before that: a file shortened under us must end the reading, not
+  // yield empty lines for ever.
+  bool AtEnd() const;
+
+  // A line ends at a line feed or a zero byte, both consumed, or at the end.
+  // Carriage returns are dropped wherever they stand.
+  Text ReadLine();
+
+ private:
+  bool Refill();
+
+  ByteSource& source_;
+  std::uint64_t remaining_;
+  bool exhausted_ = false;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+};
+
+}  // namespace quillstem
