@@ -1,0 +1,1 @@
+dxA%(a%):"dA".lib "quillstem.dll"dxB%(b%):"dB"

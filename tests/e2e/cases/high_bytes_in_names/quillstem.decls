@@ -1,0 +1,2 @@
+.lib "quillstem.dll"
+dxµÿÀ(été%, naïve$):"d"

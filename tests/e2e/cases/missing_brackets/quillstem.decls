@@ -1,0 +1,4 @@
+.lib "quillstem.dll"
+dxGood%(a%):"dGood"
+dxBad%:"dBad"
+dxNeverRead%(a%):"dNeverRead"

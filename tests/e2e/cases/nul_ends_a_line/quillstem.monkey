@@ -1,0 +1,23 @@
+
+Import "quillstemlib.cpp"
+
+Extern
+
+	' Wrapper functions...
+
+	Function InitDLL:Int ()
+	Function FreeDLL:Void ()
+
+	' C-string hack by Ostrovane!
+
+	Function NativeCString:CStringNative(S:String)
+		Class CStringNative Abstract
+	End
+
+	' Quillstem functions...
+
+	Function dxA:Int (a:Int)
+	Function dxB:Float (b:Float)
+	Function dxC:Void ()
+
+Public

@@ -1,0 +1,64 @@
+
+#define VC_EXTRALEAN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#define BBDECL extern "C"
+#include <iostream>
+
+using namespace std; // Temp
+
+HINSTANCE QS_DLL;
+
+BBDECL typedef int (__stdcall *LPDA)( int a );
+BBDECL typedef float (__stdcall *LPDB)( float b );
+BBDECL typedef void (__stdcall *LPDC)( );
+
+LPDA dxA;
+LPDB dxB;
+LPDC dxC;
+
+BBDECL int InitDLL ()
+{
+QS_DLL = LoadLibrary ("quillstem.dll");
+
+if (QS_DLL != NULL)
+	{
+		dxA = (LPDA)GetProcAddress ((HMODULE)QS_DLL, "dA");
+
+		if (dxA == NULL)
+		{
+			cout << "Function dxA (\"dA\") declared but not found in DLL!\n";
+		}
+
+		dxB = (LPDB)GetProcAddress ((HMODULE)QS_DLL, "dB");
+
+		if (dxB == NULL)
+		{
+			cout << "Function dxB (\"dB\") declared but not found in DLL!\n";
+		}
+
+		dxC = (LPDC)GetProcAddress ((HMODULE)QS_DLL, "dC");
+
+		if (dxC == NULL)
+		{
+			cout << "Function dxC (\"dC\") declared but not found in DLL!\n";
+		}
+
+		return 1;
+	}
+	return 0;
+}
+
+BBDECL void FreeDLL ()
+{
+	if (QS_DLL != NULL)
+	{
+		FreeLibrary (QS_DLL);
+	}
+}
+
+String::CString<char> NativeCString(const String & S)
+{
+	return S.ToCString<char>();
+}

@@ -1,0 +1,2 @@
+.lib "quillstem.dll"
+dxSetValue%(handle%, value#):"dSetValue"

@@ -1,0 +1,8 @@
+.lib "quillstem.dll"
+Name():"Name"
+Qux%(a%,,b%):"Qux"
+  Name$ (s$, t$)  :"Name"
+Foo % ( a % ,b ):"Foo"
+Ptr(p*):"Ptr"
+(a%):"nothing"
+Foo%(a%)(b%):"Foo"

@@ -1,0 +1,27 @@
+
+Import "quillstemlib.cpp"
+
+Extern
+
+	' Wrapper functions...
+
+	Function InitDLL:Int ()
+	Function FreeDLL:Void ()
+
+	' C-string hack by Ostrovane!
+
+	Function NativeCString:CStringNative(S:String)
+		Class CStringNative Abstract
+	End
+
+	' Quillstem functions...
+
+	Function Name:Void ()
+	Function Qux:Int (a:Int, , b:Int)
+	Function Name:CStringNative (s:CStringNative, t:CStringNative)
+	Function Foo:Int (a :Int, b:Int)
+	Function Ptr:Void (p*:Int)
+	Function :Void (a:Int)
+	Function Foo:Int (a:Int)
+
+Public

@@ -1,0 +1,6 @@
+.lib "quillstem.dll"
+dxSetType(handle%,type%):"dSetType"
+Foo(method%):"Foo"
+Foo( string$ ):"Foo"
+Foo(a%, type%):"Foo"
+type(select, Type%):"type"

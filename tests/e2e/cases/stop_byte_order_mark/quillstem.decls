@@ -1,0 +1,2 @@
+﻿.lib "quillstem.dll"
+dxNeverRead%(a%):"dNeverRead"

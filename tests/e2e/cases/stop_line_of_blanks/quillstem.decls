@@ -1,0 +1,3 @@
+dxFirst%(a%):"dFirst"
+   
+dxNeverRead%(a%):"dNeverRead"

@@ -1,0 +1,2 @@
+Grüße ÿ µ
+.lib "quillstem.dll"

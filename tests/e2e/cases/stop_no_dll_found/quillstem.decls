@@ -1,0 +1,2 @@
+.lib "
+dxNeverRead%(a%):"dNeverRead"

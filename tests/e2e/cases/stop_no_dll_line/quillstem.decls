@@ -1,0 +1,3 @@
+dxFirst%(a%):"dFirst"
+.lib quillstem.dll
+dxNeverRead%(a%):"dNeverRead"

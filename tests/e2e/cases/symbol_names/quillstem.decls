@@ -1,0 +1,5 @@
+.lib "quillstem.dll"
+dxCreateThing%(kind%):"dCreateThing"
+DXUpper():"DXUpper"
+DxMixed():"DxMixed"
+dx():"d"

@@ -1,0 +1,24 @@
+
+Import "quillstemlib.cpp"
+
+Extern
+
+	' Wrapper functions...
+
+	Function InitDLL:Int ()
+	Function FreeDLL:Void ()
+
+	' C-string hack by Ostrovane!
+
+	Function NativeCString:CStringNative(S:String)
+		Class CStringNative Abstract
+	End
+
+	' Quillstem functions...
+
+	Function dxCreateThing:Int (kind:Int)
+	Function DXUpper:Void ()
+	Function DxMixed:Void ()
+	Function dx:Void ()
+
+Public

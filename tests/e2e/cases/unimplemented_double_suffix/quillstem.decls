@@ -1,0 +1,4 @@
+.lib "quillstem.dll"
+dxGood%(a%):"dGood"
+Foo%#(a%):"Foo"
+dxNeverWritten%(a%):"dNeverWritten"

@@ -1,0 +1,3 @@
+.lib "quillstem.dll"
+dxGood%(a%):"dGood"
+Foo(a% b):"Foo"

@@ -1,0 +1,27 @@
+// End-to-end tests of the converter as users run it.
+//   e2e_tests --exe=PATH [--wine-prefix=DIR]
+// With --wine-prefix, PATH is the Windows build and every run goes through Wine.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "sandbox.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  e2e::Converter converter;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--exe=")) converter.executable = arg.substr(6);
+    if (arg.starts_with("--wine-prefix=")) converter.winePrefix = arg.substr(14);
+  }
+  if (converter.executable.empty()) {
+    // Listing the tests needs no program; running them does.
+    if (!testing::GTEST_FLAG(list_tests)) {
+      std::fprintf(stderr, "usage: %s --exe=PATH [--wine-prefix=DIR]\n", argv[0]);
+      return 2;
+    }
+  }
+  e2e::SetConverter(converter);
+  return RUN_ALL_TESTS();
+}

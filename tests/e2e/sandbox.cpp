@@ -1,0 +1,75 @@
+#include "sandbox.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+Converter& ConverterSlot() {
+  static Converter converter;
+  return converter;
+}
+}  // namespace
+
+std::string Converter::NoticeStderr() const {
+  return UnderWine() ? "" : "quillstem2monkey: Monkey conversion done!\n";
+}
+
+std::string Converter::ConsoleBytes(std::string_view written) const {
+  if (!UnderWine()) return std::string(written);
+  std::string translated;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n') translated += '\r';
+    translated += written[i];
+  }
+  return translated;
+}
+
+const Converter& TheConverter() { return ConverterSlot(); }
+void SetConverter(Converter converter) { ConverterSlot() = std::move(converter); }
+
+Sandbox::Sandbox(std::string_view folderName) {
+  std::string pattern = (fs::temp_directory_path() / "qs-e2e-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+  programFolder_ = root_ / folderName;
+  launchFolder_ = root_ / "elsewhere";
+  fs::create_directories(programFolder_);
+  fs::create_directories(launchFolder_);
+  fs::copy_file(TheConverter().executable, programPath());
+}
+
+Sandbox::~Sandbox() {
+  std::error_code ignored;
+  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(root_, ignored);
+}
+
+fs::path Sandbox::programPath() const { return programFolder_ / TheConverter().executable.filename(); }
+
+void Sandbox::WriteDeclarations(const std::string& bytes) const {
+  WriteBytes(programFolder_ / kDeclarationsName, bytes);
+}
+
+std::string Sandbox::ReadOutput(std::string_view name) const { return ReadBytes(programFolder_ / name); }
+
+ProcessResult Sandbox::Run(ProcessSpec spec, std::optional<fs::path> program) const {
+  const Converter& converter = TheConverter();
+  const std::string path = (program ? *program : programPath()).string();
+  spec.workingDirectory = launchFolder_;
+  spec.argv = converter.UnderWine() ? std::vector<std::string>{"wine", path} : std::vector<std::string>{path};
+  if (converter.UnderWine()) {
+    spec.environment.emplace("WINEPREFIX", converter.winePrefix->string());
+    spec.environment.emplace("WINEDEBUG", "-all");
+    // Headless: the message box cannot show, and the run goes on at once.
+    spec.environment.emplace("DISPLAY", std::nullopt);
+    spec.environment.emplace("WAYLAND_DISPLAY", std::nullopt);
+  }
+  return RunProcess(spec);
+}
+
+}  // namespace e2e

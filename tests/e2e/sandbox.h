@@ -1,0 +1,63 @@
+// A fresh folder holding a copy of the converter, as a user would set it up,
+// and a second folder to start it from.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "process.h"
+
+namespace e2e {
+
+// The program under test: the native build, or the Windows build under Wine.
+struct Converter {
+  std::filesystem::path executable;
+  std::optional<std::filesystem::path> winePrefix;
+
+  bool UnderWine() const { return winePrefix.has_value(); }
+  // What the completion notice leaves on standard error: the native stand-in
+  // prints a line; under headless Wine the box cannot show and leaves nothing.
+  std::string NoticeStderr() const;
+  // Console bytes as they arrive: Windows text mode turns each CR LF into
+  // CR CR LF.
+  std::string ConsoleBytes(std::string_view written) const;
+};
+
+// Set once by main() from the command line.
+const Converter& TheConverter();
+void SetConverter(Converter converter);
+
+class Sandbox {
+ public:
+  // `folderName` names the folder the program is copied into.
+  explicit Sandbox(std::string_view folderName = "program");
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& programFolder() const { return programFolder_; }
+  const std::filesystem::path& launchFolder() const { return launchFolder_; }
+  std::filesystem::path programPath() const;
+
+  void WriteDeclarations(const std::string& bytes) const;
+  std::string ReadOutput(std::string_view name) const;
+
+  // Starts the program from the launch folder; `spec` may set the stdout
+  // target, the user or extra environment. A `program` path overrides the
+  // copy in the program folder (a symbolic link to it, say).
+  ProcessResult Run(ProcessSpec spec = {}, std::optional<std::filesystem::path> program = std::nullopt) const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path programFolder_;
+  std::filesystem::path launchFolder_;
+};
+
+inline constexpr std::string_view kDeclarationsName = "quillstem.decls";
+inline constexpr std::string_view kGlueName = "quillstemlib.cpp";
+inline constexpr std::string_view kBindingName = "quillstem.monkey";
+
+}  // namespace e2e
