@@ -68,6 +68,7 @@ Ending Convert() {
 }  // namespace
 
 void RunConversion() {
+  platform::GuardStandardStreams();
   platform::EnterExecutableFolder();
   try {
     if (Convert() == Ending::kWithNotice) platform::ShowCompletionNotice(u"Monkey conversion done!");

@@ -10,6 +10,12 @@
 
 namespace quillstem::platform {
 
+// Makes sure the standard streams are not missing: a stream the launcher
+// closed is held by a descriptor that refuses every byte, so that writing to
+// it fails as it must, and no output file opened later can take its number
+// and receive the console lines.
+void GuardStandardStreams();
+
 // Makes the folder that holds the running executable the working directory,
 // so that input and outputs are found next to the program wherever it was
 // started from. A failure leaves the working directory as it was, unreported.

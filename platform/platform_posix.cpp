@@ -1,8 +1,11 @@
 // The native stand-in: /proc/self/exe for the executable, chdir, and the
 // completion notice as a line on standard error, since there is no message
 // box to show.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <string>
 
@@ -27,6 +30,16 @@ std::string ReadExecutableLink() {
 }
 
 }  // namespace
+
+void GuardStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // Opened the wrong way round on purpose: input that cannot be read,
+    // output that cannot be written. open() takes the lowest free number,
+    // which is `stream` itself.
+    static_cast<void>(open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+  }
+}
 
 void EnterExecutableFolder() {
   // Paths are bytes here; one character per byte keeps them intact both ways.

@@ -36,6 +36,9 @@ bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
 
 }  // namespace
 
+// The C runtime never hands a standard stream's number to a file opened later.
+void GuardStandardStreams() {}
+
 void EnterExecutableFolder() { SetCurrentDirectoryW(Wide(ExecutableFolder(ModuleFileName()))); }
 
 std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {

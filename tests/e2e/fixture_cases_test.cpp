@@ -12,14 +12,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "fixtures.h"
 #include "sandbox.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kCases = QUILLSTEM_E2E_CASES;
 
 std::optional<std::string> ReadIfPresent(const fs::path& file) {
   if (!fs::exists(file)) return std::nullopt;

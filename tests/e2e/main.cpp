@@ -1,5 +1,5 @@
 // End-to-end tests of the converter as users run it.
-//   e2e_tests --exe=PATH [--wine-prefix=DIR]
+//   e2e_tests --exe=PATH [--wine-prefix=DIR [--wine=LOADER]]
 // With --wine-prefix, PATH is the Windows build and every run goes through Wine.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--exe=")) converter.executable = arg.substr(6);
     if (arg.starts_with("--wine-prefix=")) converter.winePrefix = arg.substr(14);
+    if (arg.starts_with("--wine=")) converter.wineLoader = arg.substr(7);
   }
   if (converter.executable.empty()) {
     // Listing the tests needs no program; running them does.

@@ -61,7 +61,7 @@ ProcessResult Sandbox::Run(ProcessSpec spec, std::optional<fs::path> program) co
   const Converter& converter = TheConverter();
   const std::string path = (program ? *program : programPath()).string();
   spec.workingDirectory = launchFolder_;
-  spec.argv = converter.UnderWine() ? std::vector<std::string>{"wine", path} : std::vector<std::string>{path};
+  spec.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
   if (converter.UnderWine()) {
     spec.environment.emplace("WINEPREFIX", converter.winePrefix->string());
     spec.environment.emplace("WINEDEBUG", "-all");

@@ -15,6 +15,7 @@ namespace e2e {
 struct Converter {
   std::filesystem::path executable;
   std::optional<std::filesystem::path> winePrefix;
+  std::filesystem::path wineLoader = "wine";
 
   bool UnderWine() const { return winePrefix.has_value(); }
   // What the completion notice leaves on standard error: the native stand-in
