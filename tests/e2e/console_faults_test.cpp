@@ -20,9 +20,9 @@ class ConsoleFaults : public testing::TestWithParam<ConsoleFault> {
  protected:
   ProcessResult RunWith(const std::optional<std::string>& declarations) const {
     if (declarations) sandbox.WriteDeclarations(*declarations);
-    ProcessSpec spec;
-    spec.stdoutTarget = GetParam().target;
-    return sandbox.Run(spec);
+    ProcessRequest request;
+    request.stdoutTarget = GetParam().target;
+    return sandbox.Run(request);
   }
 
   static void ExpectStreamError(const ProcessResult& result) {

@@ -63,9 +63,9 @@ TEST_F(OutputFaults, ReadOnlyGlueSourceCannotBeOpenedByAnOrdinaryUser) {
   fs::permissions(sandbox.root(), fs::perms::all);
   fs::permissions(sandbox.programFolder(), fs::perms::all);
   fs::permissions(sandbox.launchFolder(), fs::perms::all);
-  ProcessSpec spec;
-  if (geteuid() == 0) spec.userId = kNobody;  // root writes through read-only files
-  ExpectOpenFailure(sandbox.Run(spec), "Failed to write to C++ file!\r\n");
+  ProcessRequest request;
+  if (geteuid() == 0) request.userId = kNobody;  // root writes through read-only files
+  ExpectOpenFailure(sandbox.Run(request), "Failed to write to C++ file!\r\n");
   EXPECT_EQ(sandbox.ReadOutput(kGlueName), "kept");
   EXPECT_EQ(sandbox.ReadOutput(kBindingName), "");
 }

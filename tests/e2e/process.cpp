@@ -36,8 +36,8 @@ struct CaptureFiles {
   }
 };
 
-[[noreturn]] void ExecChild(const ProcessSpec& spec, const CaptureFiles& capture) {
-  for (const auto& [name, value] : spec.environment) {
+[[noreturn]] void ExecChild(const ProcessRequest& request, const CaptureFiles& capture) {
+  for (const auto& [name, value] : request.environment) {
     if (value) {
       setenv(name.c_str(), value->c_str(), 1);
     } else {
@@ -48,7 +48,7 @@ struct CaptureFiles {
   dup2(devNull, STDIN_FILENO);
   const int err = open(capture.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   dup2(err, STDERR_FILENO);
-  switch (spec.stdoutTarget) {
+  switch (request.stdoutTarget) {
     case StdoutTarget::kCapture:
       dup2(open(capture.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), STDOUT_FILENO);
       break;
@@ -59,12 +59,12 @@ struct CaptureFiles {
       close(STDOUT_FILENO);
       break;
   }
-  if (spec.userId) {
-    if (setgid(*spec.userId) != 0 || setuid(*spec.userId) != 0) _exit(126);
+  if (request.userId) {
+    if (setgid(*request.userId) != 0 || setuid(*request.userId) != 0) _exit(126);
   }
-  if (chdir(spec.workingDirectory.c_str()) != 0) _exit(126);
+  if (chdir(request.workingDirectory.c_str()) != 0) _exit(126);
   std::vector<char*> argv;
-  for (const std::string& arg : spec.argv) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : request.argv) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   execvp(argv[0], argv.data());
   _exit(127);
@@ -72,17 +72,17 @@ struct CaptureFiles {
 
 }  // namespace
 
-ProcessResult RunProcess(const ProcessSpec& spec) {
+ProcessResult RunProcess(const ProcessRequest& request) {
   const CaptureFiles capture;
-  if (spec.userId) {
+  if (request.userId) {
     std::filesystem::permissions(capture.folder, std::filesystem::perms::all);
   }
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) ExecChild(spec, capture);
+  if (child == 0) ExecChild(request, capture);
 
   ProcessResult result;
-  const auto deadline = std::chrono::steady_clock::now() + spec.timeout;
+  const auto deadline = std::chrono::steady_clock::now() + request.timeout;
   int status = 0;
   for (;;) {
     const pid_t done = waitpid(child, &status, WNOHANG);

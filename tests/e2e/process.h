@@ -12,7 +12,7 @@ namespace e2e {
 
 enum class StdoutTarget { kCapture, kDevFull, kClosed };
 
-struct ProcessSpec {
+struct ProcessRequest {
   std::vector<std::string> argv;
   std::filesystem::path workingDirectory;
   // Added to (or, with an empty value, removed from) the inherited environment.
@@ -30,7 +30,7 @@ struct ProcessResult {
   std::string stderrBytes;
 };
 
-ProcessResult RunProcess(const ProcessSpec& spec);
+ProcessResult RunProcess(const ProcessRequest& request);
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);

@@ -57,19 +57,19 @@ void Sandbox::WriteDeclarations(const std::string& bytes) const {
 
 std::string Sandbox::ReadOutput(std::string_view name) const { return ReadBytes(programFolder_ / name); }
 
-ProcessResult Sandbox::Run(ProcessSpec spec, std::optional<fs::path> program) const {
+ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
   const Converter& converter = TheConverter();
   const std::string path = (program ? *program : programPath()).string();
-  spec.workingDirectory = launchFolder_;
-  spec.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
+  request.workingDirectory = launchFolder_;
+  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
   if (converter.UnderWine()) {
-    spec.environment.emplace("WINEPREFIX", converter.winePrefix->string());
-    spec.environment.emplace("WINEDEBUG", "-all");
+    request.environment.emplace("WINEPREFIX", converter.winePrefix->string());
+    request.environment.emplace("WINEDEBUG", "-all");
     // Headless: the message box cannot show, and the run goes on at once.
-    spec.environment.emplace("DISPLAY", std::nullopt);
-    spec.environment.emplace("WAYLAND_DISPLAY", std::nullopt);
+    request.environment.emplace("DISPLAY", std::nullopt);
+    request.environment.emplace("WAYLAND_DISPLAY", std::nullopt);
   }
-  return RunProcess(spec);
+  return RunProcess(request);
 }
 
 }  // namespace e2e

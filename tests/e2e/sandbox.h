@@ -46,10 +46,10 @@ class Sandbox {
   void WriteDeclarations(const std::string& bytes) const;
   std::string ReadOutput(std::string_view name) const;
 
-  // Starts the program from the launch folder; `spec` may set the stdout
+  // Starts the program from the launch folder; `request` may set the stdout
   // target, the user or extra environment. A `program` path overrides the
   // copy in the program folder (a symbolic link to it, say).
-  ProcessResult Run(ProcessSpec spec = {}, std::optional<std::filesystem::path> program = std::nullopt) const;
+  ProcessResult Run(ProcessRequest request = {}, std::optional<std::filesystem::path> program = std::nullopt) const;
 
  private:
   std::filesystem::path root_;
