@@ -1,0 +1,192 @@
+#include "bindings/glue_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "text/fatal_error.h"
+
+namespace quillstem {
+namespace {
+
+class StringSink : public ByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    bytes_ += bytes;
+    return true;
+  }
+  std::string bytes_;
+};
+
+// The lines of a whole output, each of which must end in CR LF.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", from)) {
+    lines.push_back(bytes.substr(from, end - from));
+    from = end + 2;
+  }
+  EXPECT_EQ(from, bytes.size()) << "output does not end in CR LF";
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "stray line break in: " << line;
+  }
+  return lines;
+}
+
+template <typename Write>
+std::vector<std::string> Lines(Write write) {
+  StringSink sink;
+  LineWriter writer(sink);
+  write(writer);
+  writer.Flush();
+  return SplitLines(sink.bytes_);
+}
+
+FunctionData Record(TextView fname, TextView rtype, std::vector<Text> mparams) {
+  FunctionData record;
+  record.fname = fname;
+  record.rtype = rtype;
+  record.mparams = std::move(mparams);
+  return record;
+}
+
+std::string TypedefLine(const FunctionData& record) {
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); });
+  return lines.size() == 1 ? lines[0] : "(" + std::to_string(lines.size()) + " lines)";
+}
+
+TEST(WriteGlueTypedefTest, Lines) {
+  struct Case {
+    FunctionData record;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"}),
+       "BBDECL typedef float (__stdcall *LPDGETVALUE)( int a,LPCTSTR s );"},
+      {Record(u"Name", u"Void", {u""}), "BBDECL typedef void (__stdcall *LPNAME)( );"},
+      {Record(u"Mid", u"Int", {u"a:Int", u"", u"b:Int"}), "BBDECL typedef int (__stdcall *LPMID)( int a,int b );"},
+      {Record(u"dxSetValue", u"Int", {u"handle:Int", u"value:Float"}),
+       "BBDECL typedef int (__stdcall *LPDSETVALUE)( int handle,float value );"},
+      {Record(u"None", u"CStringNative", {}), "BBDECL typedef LPCTSTR (__stdcall *LPNONE)( );"},
+      {Record(u"", u"", {u""}), "BBDECL typedef void (__stdcall *LP)( );"},
+      // A text with no colon has no type word and is left out.
+      {Record(u"Odd", u"Void", {u"nocolon", u"x:Int"}), "BBDECL typedef void (__stdcall *LPODD)( int x );"},
+      // Only the first colon separates the name from the type word; an empty
+      // type word maps to void.
+      {Record(u"Odd", u"Void", {u"p:", u":Int"}), "BBDECL typedef void (__stdcall *LPODD)( void p,int  );"},
+      {Record(u"_t", u"Int", {u"_type:Int", u"__method:Float"}),
+       "BBDECL typedef int (__stdcall *LP_T)( int _type,float __method );"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.record.fname));
+    EXPECT_EQ(TypedefLine(c.record), c.line);
+  }
+}
+
+TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
+  struct Case {
+    FunctionData record;
+    TextView message;
+  };
+  const Case cases[] = {
+      {Record(u"F", u"Int:Float", {u"a:Int"}), u"Unimplemented type: Int:Float"},
+      // The result is mapped before the parameters.
+      {Record(u"F", u"Bad", {u"a:Worse"}), u"Unimplemented type: Bad"},
+      // Of several unmapped parameters the first is reported.
+      {Record(u"F", u"Int", {u"a:Int", u"b:Int b", u"c:Void"}), u"Unimplemented type: Int b"},
+      {Record(u"F", u"Int", {u"a:Void", u"b:Int b"}), u"Unimplemented type: Void"},
+      // The type word is everything after the first colon.
+      {Record(u"F", u"Int", {u"a:Int:Float"}), u"Unimplemented type: Int:Float"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.message));
+    StringSink sink;
+    LineWriter writer(sink);
+    try {
+      WriteGlueTypedef(writer, c.record);
+      ADD_FAILURE() << "no fatal error";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.message(), c.message);
+    }
+    writer.Flush();
+    EXPECT_EQ(sink.bytes_, "");
+  }
+}
+
+FunctionList SampleList(std::size_t n) {
+  const FunctionData samples[] = {
+      Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"}),
+      Record(u"Name", u"Void", {u""}),
+      Record(u"dxSetValue", u"Int", {u"handle:Int", u"value:Float"}),
+  };
+  return FunctionList(samples, samples + n);
+}
+
+class GlueLineCountTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(GlueLineCountTest, ThirtySevenPlusNinePerRecord) {
+  const FunctionList list = SampleList(GetParam());
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) {
+    WriteGluePreamble(w);
+    for (const FunctionData& record : list) WriteGlueTypedef(w, record);
+    WriteGlueBody(w, list);
+  });
+  EXPECT_EQ(lines.size(), 37 + 9 * GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, GlueLineCountTest, testing::Values(0, 1, 3));
+
+TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
+  const FunctionList list = SampleList(3);
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, list); });
+
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "LPDGETVALUE dxGetValue;"), 1);
+  const auto first = std::find(lines.begin(), lines.end(),
+                               "\t\tdxGetValue = (LPDGETVALUE)GetProcAddress ((HMODULE)QS_DLL, \"dGetValue\");");
+  ASSERT_NE(first, lines.end());
+  ASSERT_GE(lines.end() - first, 7);
+  const std::vector<std::string> block(first, first + 7);
+  const std::vector<std::string> expected = {
+      "\t\tdxGetValue = (LPDGETVALUE)GetProcAddress ((HMODULE)QS_DLL, \"dGetValue\");",
+      "",
+      "\t\tif (dxGetValue == NULL)",
+      "\t\t{",
+      "\t\t\tcout << \"Function dxGetValue (\\\"dGetValue\\\") declared but not found in DLL!\\n\";",
+      "\t\t}",
+      "",
+  };
+  EXPECT_EQ(block, expected);
+}
+
+TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
+  const FunctionList list = SampleList(3);
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, list); });
+  const auto at = [&lines](std::string_view line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  const auto get = at("LPDGETVALUE dxGetValue;");
+  const auto name = at("LPNAME Name;");
+  const auto set = at("LPDSETVALUE dxSetValue;");
+  EXPECT_LT(get, name);
+  EXPECT_LT(name, set);
+  const auto lookupGet = at("\t\tif (dxGetValue == NULL)");
+  const auto lookupName = at("\t\tif (Name == NULL)");
+  const auto lookupSet = at("\t\tif (dxSetValue == NULL)");
+  EXPECT_LT(set, lookupGet);
+  EXPECT_EQ(lookupName - lookupGet, 7);
+  EXPECT_EQ(lookupSet - lookupName, 7);
+}
+
+TEST(WriteGlueBodyTest, InitDllFailsWhenTheLibraryDoesNotLoad) {
+  const std::vector<std::string> lines = Lines([](LineWriter& w) { WriteGlueBody(w, FunctionList{}); });
+  const auto success = std::find(lines.begin(), lines.end(), "\t\treturn 1;");
+  ASSERT_GE(lines.end() - success, 4);
+  EXPECT_EQ(success[1], "\t}");
+  EXPECT_EQ(success[2], "\treturn 0;");
+  EXPECT_EQ(success[3], "}");
+}
+
+}  // namespace
+}  // namespace quillstem

@@ -1,0 +1,139 @@
+#include "decls/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "text/fatal_error.h"
+
+namespace quillstem {
+namespace {
+
+using namespace std::string_view_literals;
+
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Read(std::span<char> buffer) override {
+    const std::size_t count = std::min(buffer.size(), bytes_.size() - given_);
+    std::memcpy(buffer.data(), bytes_.data() + given_, count);
+    given_ += count;
+    return count;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t given_ = 0;
+};
+
+struct Outcome {
+  std::optional<FunctionList> list;
+  std::vector<Text> stop;
+};
+
+Outcome Read(std::string_view file) {
+  MemorySource source(file);
+  LineReader reader(source, file.size());
+  Outcome outcome;
+  outcome.stop = ReadDeclarations(reader, outcome.list);
+  return outcome;
+}
+
+std::vector<Text> Names(const std::optional<FunctionList>& list) {
+  std::vector<Text> names;
+  if (list) {
+    for (const FunctionData& record : *list) names.push_back(record.fname);
+  }
+  return names;
+}
+
+constexpr char16_t kNoColon[] = u"Not taken lines without colons into account! Doh!";
+
+struct FileCase {
+  const char* name;
+  std::string_view file;
+  std::vector<Text> fnames;
+  std::vector<Text> stop;
+};
+
+const FileCase kFileCases[] = {
+    {"Empty", ""sv, {}, {}},
+    {"OnlyCommentsLibraryAndEmptyLines", "; header\n\n.lib \"quillstem.dll\"\n;\n"sv, {}, {}},
+    {"OneFunction", ".lib \"q.dll\"\nA%(x%):\"dA\"\n"sv, {u"A"}, {}},
+    {"LastLineWithoutLineFeed", "A():\"a\"\nB():\"b\""sv, {u"A", u"B"}, {}},
+    {"CrLfLikeLf", ".lib \"q.dll\"\r\n\r\nA():\"a\"\r\nB():\"b\"\r\n"sv, {u"A", u"B"}, {}},
+    {"LibraryKeywordUpperCase", ".LIB \"Q.DLL\"\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"LibraryKeywordMixedCaseIndented", " \t.LiB \"q\"\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"LongerKeywordIsALibraryLine", ".library \"q.dll\"\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"LibraryNameWithoutClosingQuote", ".lib \"q.dll\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"TwoQuotesAtTheEndNameAQuote", ".lib \"\"\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"NoQuote", "A():\"a\"\n.lib q.dll\nB():\"b\"\n"sv, {u"A"}, {u"No DLL line!"}},
+    {"QuoteAsLastCharacter", "A():\"a\"\n.lib \"\nB():\"b\"\n"sv, {u"A"}, {u"No DLL found!"}},
+    {"QuoteAsLastCharacterBeforeCrLf", ".lib \"\r\nB():\"b\"\r\n"sv, {}, {u"No DLL found!"}},
+    {"ThreeBlanks", "A():\"a\"\n   \nB():\"b\"\n"sv, {u"A"}, {kNoColon, u"   "}},
+    {"LoneTab", "A():\"a\"\n\t\nB():\"b\"\n"sv, {u"A"}, {kNoColon, u"\t"}},
+    {"NoColon", "A():\"a\"\nB(x%) \"b\"\nC():\"c\"\n"sv, {u"A"}, {kNoColon, u"B(x%) \"b\""}},
+    {"NoColonIsShownRawWithHighBytes", "\xE9t\xE9()\n"sv, {}, {kNoColon, u"\u00E9t\u00E9()"}},
+    {"LaterLinesNeverRead", "A():\"a\"\n.lib\nB()\n.lib \"\nBad%:\"x\"\n"sv, {u"A"}, {u"No DLL line!"}},
+    {"TabIndentedComment", "\t; comment\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"CommentWithColonsBracketsQuotes", "; F%(a):\"x\" \"\nA():\"a\"\n;:\n"sv, {u"A"}, {}},
+    {"CommentAfterBlanksAndControlCodes", "\x01\x1F ;x\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"BomBeforeLibraryLine", "\xEF\xBB\xBF.lib \"q.dll\"\nA():\"a\"\n"sv, {},
+     {kNoColon, u"\u00EF\u00BB\u00BF.lib \"q.dll\""}},
+    {"BomBeforeFunctionLine", "\xEF\xBB\xBF" "A():\"a\"\n"sv, {u"\u00EF\u00BB\u00BF" u"A"}, {}},
+    {"CrOnlyFileIsOneLine", ".lib \"q.dll\"\rA():\"a\"\rB():\"b\"\r"sv, {}, {}},
+    {"ZeroByteEndsALine", "A():\"a\"\0B():\"b\"\0"sv, {u"A", u"B"}, {}},
+    {"ColonCutsTheLine", "A%(x%):\"dA\" ; :B(y)\n"sv, {u"A"}, {}},
+};
+
+class ReadDeclarationsTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(ReadDeclarationsTest, RecordsAndStop) {
+  const Outcome outcome = Read(GetParam().file);
+  EXPECT_EQ(Names(outcome.list), GetParam().fnames);
+  EXPECT_EQ(outcome.stop, GetParam().stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadDeclarationsTest, testing::ValuesIn(kFileCases),
+                         [](const testing::TestParamInfo<FileCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST(ReadDeclarationsTest, NoFunctionLineLeavesTheListAbsent) {
+  EXPECT_FALSE(Read("").list.has_value());
+  EXPECT_FALSE(Read("; only\n.lib \"q.dll\"\n").list.has_value());
+  EXPECT_FALSE(Read("   \nA():\"a\"\n").list.has_value());
+}
+
+TEST(ReadDeclarationsTest, TheParserGetsTheRawTextBeforeTheFirstColon) {
+  const Outcome outcome = Read("  dxGet#(a%, s$) :\"dGet\":x(b%)\n");
+  ASSERT_TRUE(outcome.list.has_value());
+  ASSERT_EQ(outcome.list->size(), 1u);
+  const FunctionData& record = outcome.list->front();
+  EXPECT_EQ(record.fname, u"dxGet");
+  EXPECT_EQ(record.rtype, u"Float");
+  EXPECT_EQ(record.mparams, (std::vector<Text>{u"a:Int", u"s:CStringNative"}));
+}
+
+// The parser sees the raw line up to its first colon: a colon inside the
+// brackets, or at the start, cuts the declaration before its closing bracket.
+TEST(ReadDeclarationsTest, ColonBeforeTheClosingBracketIsFatal) {
+  const std::pair<std::string_view, TextView> cases[] = {
+      {"A():\"a\"\nFoo(a:Int):\"dFoo\"\n", u"Missing brackets in Foo(a!"},
+      {":\"dFoo\"\n", u"Missing brackets in !"},
+      // The raw line goes to the parser, leading blanks and all.
+      {" \tBad%  :\"dBad\"\n", u"Missing brackets in  \tBad:Int  !"},
+  };
+  for (const auto& [file, message] : cases) {
+    try {
+      Read(file);
+      ADD_FAILURE() << "no fatal error for " << file;
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.message(), message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillstem

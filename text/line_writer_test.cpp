@@ -1,0 +1,154 @@
+#include "text/line_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/fatal_error.h"
+
+namespace quillstem {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Keeps every call apart, so that tests can see how the writer buffers.
+class RecordingSink : public ByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    calls.emplace_back(bytes);
+    return true;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& call : calls) all += call;
+    return all;
+  }
+  std::vector<std::string> calls;
+};
+
+class RefusingSink : public ByteSink {
+ public:
+  bool Write(std::string_view) override {
+    ++calls;
+    return false;
+  }
+  int calls = 0;
+};
+
+std::string Written(void (*write)(LineWriter&)) {
+  RecordingSink sink;
+  {
+    LineWriter writer(sink);
+    write(writer);
+    writer.Flush();
+  }
+  return sink.All();
+}
+
+TEST(LineWriterTest, LowEightBitsThenCrLf) {
+  const Text line = {u'a', 0x00E9, 0x00FF, 0x0178, 0x039C, 0x0100, u'\t'};
+  RecordingSink sink;
+  LineWriter writer(sink);
+  writer.WriteLine(line);
+  writer.Flush();
+  EXPECT_EQ(sink.All(), "a\xE9\xFF\x78\x9C\x00\t\r\n"sv);
+}
+
+TEST(LineWriterTest, EmptyLineIsJustCrLf) {
+  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine(u""); }), "\r\n");
+  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine({}); }), "\r\n");
+}
+
+TEST(LineWriterTest, PiecesAreJoinedIntoOneLine) {
+  EXPECT_EQ(Written([](LineWriter& w) {
+              w.WriteLine({u"\tFunction ", u"", u"Foo", u":", u"Int"});
+              w.WriteLine(u"Public");
+            }),
+            "\tFunction Foo:Int\r\nPublic\r\n");
+}
+
+TEST(LineWriterTest, BytesReadFromADeclarationsFileComeBackTheSame) {
+  std::string bytes;
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte != '\n' && byte != '\r') bytes.push_back(static_cast<char>(byte));
+  }
+  RecordingSink sink;
+  LineWriter writer(sink);
+  writer.WriteLine(FromBytes(bytes));
+  writer.Flush();
+  EXPECT_EQ(sink.All(), bytes + "\r\n");
+}
+
+TEST(LineWriterTest, BuffersManyLinesIntoFewWrites) {
+  RecordingSink sink;
+  LineWriter writer(sink);
+  for (int i = 0; i < 100; ++i) writer.WriteLine(u"line");
+  writer.Flush();
+  EXPECT_LT(sink.calls.size(), 10u);
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += "line\r\n";
+  EXPECT_EQ(sink.All(), expected);
+}
+
+TEST(LineWriterTest, LargeOutputArrivesWholeAndInOrder) {
+  RecordingSink sink;
+  std::string expected;
+  {
+    LineWriter writer(sink);
+    for (int i = 0; i < 50000; ++i) {
+      const std::string number = std::to_string(i);
+      writer.WriteLine(Text(number.begin(), number.end()));
+      expected += number + "\r\n";
+    }
+    writer.Flush();
+  }
+  EXPECT_EQ(sink.All(), expected);
+  EXPECT_LT(sink.calls.size(), 1000u);
+}
+
+TEST(LineWriterTest, FlushWithNothingBufferedWritesNothing) {
+  RecordingSink sink;
+  LineWriter writer(sink);
+  writer.Flush();
+  EXPECT_TRUE(sink.calls.empty());
+}
+
+TEST(LineWriterTest, DestructionHandsOverWhatIsStillBuffered) {
+  RecordingSink sink;
+  {
+    LineWriter writer(sink);
+    writer.WriteLine(u"last");
+  }
+  EXPECT_EQ(sink.All(), "last\r\n");
+}
+
+TEST(LineWriterTest, RefusedFlushIsFatal) {
+  RefusingSink sink;
+  LineWriter writer(sink);
+  writer.WriteLine(u"line");
+  try {
+    writer.Flush();
+    FAIL() << "a refused write passed silently";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message(), u"Error writing to stream");
+  }
+  EXPECT_EQ(sink.calls, 1);
+}
+
+// Lines go to the sink only once enough of them are buffered; the refusal must
+// still surface from the WriteLine that hands them over.
+TEST(LineWriterTest, RefusedBufferedLinesAreFatal) {
+  RefusingSink sink;
+  LineWriter writer(sink);
+  try {
+    for (int i = 0; i < 1000000; ++i) writer.WriteLine(u"line");
+    FAIL() << "a refused write passed silently";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message(), u"Error writing to stream");
+  }
+  EXPECT_EQ(sink.calls, 1);
+}
+
+}  // namespace
+}  // namespace quillstem
