@@ -28,13 +28,11 @@ enum class Ending { kWithNotice, kQuietly };
 
 // A declarations file that cannot be opened is no error of its own: the run
 // goes on with no list and ends on the "no functions" lines.
-std::optional<FunctionList> ReadDeclarationsNextToUs() {
-  std::optional<FunctionList> list;
+void ReadDeclarationsNextToUs(std::optional<FunctionList>& list) {
   std::optional<InputFile> file = InputFile::Open(kDeclarationsName);
-  if (!file) return list;
+  if (!file) return;
   LineReader reader(*file, file->size());
   for (const Text& line : ReadDeclarations(reader, list)) SayLine(line);
-  return list;
 }
 
 void FinishOutput(LineWriter& writer, OutputFile& file) {
@@ -54,8 +52,8 @@ Ending WriteOutputs(OutputFile& glueFile, OutputFile& bindingFile, const std::op
   return outcome == WriteOutcome::kWritten ? Ending::kWithNotice : Ending::kQuietly;
 }
 
-Ending Convert() {
-  const std::optional<FunctionList> list = ReadDeclarationsNextToUs();
+Ending Convert(std::optional<FunctionList>& list) {
+  ReadDeclarationsNextToUs(list);
   std::optional<OutputFile> glueFile = OutputFile::Open(kGlueName);
   std::optional<OutputFile> bindingFile = OutputFile::Open(kBindingName);
   if (glueFile && bindingFile) return WriteOutputs(*glueFile, *bindingFile, list);
@@ -70,8 +68,11 @@ Ending Convert() {
 void RunConversion() {
   platform::GuardStandardStreams();
   platform::EnterExecutableFolder();
+  // The records live until the process ends, and std::exit does not take
+  // them apart one by one: a million records are released with the process.
+  std::optional<FunctionList> list;
   try {
-    if (Convert() == Ending::kWithNotice) platform::ShowCompletionNotice(u"Monkey conversion done!");
+    if (Convert(list) == Ending::kWithNotice) platform::ShowCompletionNotice(u"Monkey conversion done!");
   } catch (const FatalError& error) {
     // By now every file was closed on the way out, keeping what was written.
     EndWithFatalError(error.message());

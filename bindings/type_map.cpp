@@ -40,6 +40,6 @@ Text DllSymbolName(TextView fname) {
   return Text(fname);
 }
 
-Text PointerTypeName(TextView fname) { return Join({u"LP", ToUpperCase(DllSymbolName(fname))}); }
+Text PointerTypeName(TextView fname) { return ToUpperCase(Join({u"LP", DllSymbolName(fname)})); }
 
 }  // namespace quillstem

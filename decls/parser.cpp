@@ -29,9 +29,11 @@ Text RewriteSuffixes(Text text) {
 }
 
 std::vector<Text> ParseParameters(TextView inner) {
-  std::vector<Text> params = SplitAt(inner, u",");
-  for (Text& param : params) {
-    param = TrimBlanks(param);
+  const std::vector<TextView> pieces = SplitAt(inner, u",");
+  std::vector<Text> params;
+  params.reserve(pieces.size());
+  for (TextView piece : pieces) {
+    Text& param = params.emplace_back(TrimBlanks(piece));
     // A parameter without a suffix is an integer.
     if (!param.empty() && FindText(param, u":") == 0) param.append(u":Int");
   }
@@ -42,7 +44,7 @@ void ParseHead(TextView head, FunctionData& record) {
   const std::ptrdiff_t colon = FindText(head, u":");
   if (colon == 0) {
     record.rtype = u"Void";
-    record.fname = Text(head);
+    record.fname = head;
     return;
   }
   record.rtype = TrimBlanks(MiddlePart(head, colon + 1));

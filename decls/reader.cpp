@@ -6,7 +6,7 @@ namespace quillstem {
 
 namespace {
 
-bool IsLibraryLine(TextView trimmed) { return ToLowerCase(LeftPart(trimmed, 4)) == u".lib"; }
+bool IsLibraryLine(TextView trimmed) { return ToLowerCase(Text(LeftPart(trimmed, 4))) == u".lib"; }
 
 // The library name is checked but not kept: the glue always loads the same DLL.
 // The closing quote is searched from two characters after the opening one, so
@@ -16,7 +16,7 @@ std::optional<Text> CheckLibraryLine(TextView line) {
   if (quote == 0) return Text(u"No DLL line!");
   const std::ptrdiff_t nameStart = quote + 1;
   const std::ptrdiff_t closing = FindText(line, u"\"", nameStart + 1);
-  const Text name = closing == 0 ? MiddlePart(line, nameStart) : MiddlePart(line, nameStart, closing - nameStart);
+  const TextView name = closing == 0 ? MiddlePart(line, nameStart) : MiddlePart(line, nameStart, closing - nameStart);
   if (name.empty()) return Text(u"No DLL found!");
   return std::nullopt;
 }
@@ -27,7 +27,7 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
   while (!file.AtEnd()) {
     const Text line = file.ReadLine();
     if (line.empty()) continue;
-    const Text trimmed = TrimBlanks(line);
+    const TextView trimmed = TrimBlanks(line);
     if (LeftPart(trimmed, 1) == u";") continue;
     if (IsLibraryLine(trimmed)) {
       if (auto stop = CheckLibraryLine(line)) return {*stop};

@@ -8,11 +8,20 @@ namespace {
 
 bool IsSuffix(char16_t code) { return code == u'%' || code == u'#' || code == u'$'; }
 
+// Compares `piece` as if every suffix character were taken out of it.
+bool BareNameEquals(TextView piece, TextView word) {
+  std::size_t matched = 0;
+  for (char16_t code : piece) {
+    if (IsSuffix(code)) continue;
+    if (matched == word.size() || code != word[matched]) return false;
+    ++matched;
+  }
+  return matched == word.size();
+}
+
 std::size_t ReservedMatches(TextView piece) {
-  Text bare(piece);
-  std::erase_if(bare, IsSuffix);
-  return static_cast<std::size_t>(
-      std::count(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, TextView(bare)));
+  return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount,
+                                                [piece](TextView word) { return BareNameEquals(piece, word); }));
 }
 
 }  // namespace
@@ -21,11 +30,12 @@ Text EscapeReservedParams(TextView text) {
   const std::ptrdiff_t open = FindText(text, u"(");
   const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, u")", open + 1);
   if (close == 0) return Text(text);
-  const Text inner = MiddlePart(text, open + 1, close - open - 1);
+  const TextView inner = MiddlePart(text, open + 1, close - open - 1);
   if (inner.empty()) return Text(text);
 
-  Text result = LeftPart(text, open);
-  const std::vector<Text> pieces = SplitAt(TrimBlanks(inner), u",");
+  Text result(LeftPart(text, open));
+  result.reserve(static_cast<std::size_t>(close) + 16);
+  const std::vector<TextView> pieces = SplitAt(TrimBlanks(inner), u",");
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     result.append(ReservedMatches(pieces[i]), u'_');
     result.append(pieces[i]).push_back(i + 1 < pieces.size() ? u',' : u')');

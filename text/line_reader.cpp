@@ -35,10 +35,14 @@ Text LineReader::ReadLine() {
     const char* const begin = buffer_.data() + position_;
     const char* const end = buffer_.data() + filled_;
     const char* const stop = std::find_if(begin, end, [](char byte) { return byte == '\n' || byte == '\0'; });
-    line.reserve(line.size() + static_cast<std::size_t>(stop - begin));
+    const std::size_t kept = line.size();
+    line.resize(kept + static_cast<std::size_t>(stop - begin));
+    char16_t* out = line.data() + kept;
     for (const char* byte = begin; byte != stop; ++byte) {
-      if (*byte != '\r') line.push_back(static_cast<unsigned char>(*byte));
+      *out = static_cast<unsigned char>(*byte);
+      out += *byte != '\r';  // carriage returns are dropped wherever they stand
     }
+    line.resize(static_cast<std::size_t>(out - line.data()));
     position_ = static_cast<std::size_t>(stop - buffer_.data());
     if (stop != end) {
       ++position_;

@@ -1,5 +1,7 @@
 #include "text/line_writer.h"
 
+#include <algorithm>
+
 #include "text/fatal_error.h"
 
 namespace quillstem {
@@ -15,10 +17,16 @@ LineWriter::~LineWriter() {
 }
 
 void LineWriter::WriteLine(std::initializer_list<TextView> pieces) {
+  std::size_t length = 2;
+  for (TextView piece : pieces) length += piece.size();
+  const std::size_t start = buffer_.size();
+  buffer_.resize(start + length);
+  char* out = buffer_.data() + start;
   for (TextView piece : pieces) {
-    for (char16_t code : piece) buffer_.push_back(static_cast<char>(code & 0xFF));
+    out = std::transform(piece.begin(), piece.end(), out, [](char16_t code) { return static_cast<char>(code & 0xFF); });
   }
-  buffer_.append("\r\n");
+  out[0] = '\r';
+  out[1] = '\n';
   if (buffer_.size() >= kFlushThreshold) Flush();
 }
 

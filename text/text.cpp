@@ -1,5 +1,7 @@
 #include "text/text.h"
 
+#include <algorithm>
+
 #include "text/case_tables.h"
 
 namespace quillstem {
@@ -12,42 +14,63 @@ std::ptrdiff_t Length(TextView text) { return static_cast<std::ptrdiff_t>(text.s
 
 bool IsBlank(char16_t code) { return code <= kLastBlank; }
 
+// Every search in the converter looks for one character; std::find does that
+// several times faster than the general substring search.
+std::size_t Find(TextView text, TextView part, std::size_t from) {
+  if (part.size() != 1) return text.find(part, from);
+  if (from >= text.size()) return TextView::npos;
+  const auto found = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), part[0]);
+  return found == text.end() ? TextView::npos : static_cast<std::size_t>(found - text.begin());
+}
+
+// Non-overlapping, as ReplaceAll and SplitAt find them.
+std::size_t CountOccurrences(TextView text, TextView part) {
+  if (part.size() == 1) return static_cast<std::size_t>(std::count(text.begin(), text.end(), part[0]));
+  std::size_t count = 0;
+  for (std::size_t found = Find(text, part, 0); found != TextView::npos; found = Find(text, part, found + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start) {
   if (start < 1) start = 1;
   if (start > Length(text)) return 0;
-  const std::size_t found = text.find(part, static_cast<std::size_t>(start - 1));
+  const std::size_t found = Find(text, part, static_cast<std::size_t>(start - 1));
   return found == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
 }
 
-Text LeftPart(TextView text, std::ptrdiff_t n) {
+TextView LeftPart(TextView text, std::ptrdiff_t n) {
   if (n <= 0) return {};
-  return Text(text.substr(0, static_cast<std::size_t>(n)));
+  return text.substr(0, static_cast<std::size_t>(n));
 }
 
-Text MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n) {
+TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n) {
   if (p > Length(text)) return {};
   if (p < 1) p = 1;
   const auto from = static_cast<std::size_t>(p - 1);
-  return Text(n < 0 ? text.substr(from) : text.substr(from, static_cast<std::size_t>(n)));
+  return n < 0 ? text.substr(from) : text.substr(from, static_cast<std::size_t>(n));
 }
 
-Text TrimBlanks(TextView text) {
+TextView TrimBlanks(TextView text) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && IsBlank(text[first])) ++first;
   while (last > first && IsBlank(text[last - 1])) --last;
-  return Text(text.substr(first, last - first));
+  return text.substr(first, last - first);
 }
 
 Text ReplaceAll(TextView text, TextView part, TextView replacement) {
   if (part.empty()) return Text(text);
+  // Sized once up front: a line with a million suffixes must not grow its
+  // result a few characters at a time.
+  const std::size_t count = CountOccurrences(text, part);
   Text result;
-  result.reserve(text.size());
+  result.reserve(text.size() - count * part.size() + count * replacement.size());
   std::size_t from = 0;
-  for (std::size_t found = text.find(part); found != TextView::npos;
-       found = text.find(part, from)) {
+  for (std::size_t found = Find(text, part, 0); found != TextView::npos; found = Find(text, part, from)) {
     result.append(text.substr(from, found - from)).append(replacement);
     from = found + part.size();
   }
@@ -55,11 +78,12 @@ Text ReplaceAll(TextView text, TextView part, TextView replacement) {
   return result;
 }
 
-std::vector<Text> SplitAt(TextView text, TextView separator) {
-  std::vector<Text> pieces;
+std::vector<TextView> SplitAt(TextView text, TextView separator) {
+  if (separator.empty()) return {text};
+  std::vector<TextView> pieces;
+  pieces.reserve(CountOccurrences(text, separator) + 1);
   std::size_t from = 0;
-  for (std::size_t found = text.find(separator); found != TextView::npos;
-       found = text.find(separator, from)) {
+  for (std::size_t found = Find(text, separator, 0); found != TextView::npos; found = Find(text, separator, from)) {
     pieces.emplace_back(text.substr(from, found - from));
     from = found + separator.size();
   }
@@ -67,28 +91,26 @@ std::vector<Text> SplitAt(TextView text, TextView separator) {
   return pieces;
 }
 
-Text ToLowerCase(TextView text) {
-  Text result(text);
-  for (char16_t& code : result) {
+Text ToLowerCase(Text text) {
+  for (char16_t& code : text) {
     if (code >= u'A' && code <= u'Z') {
       code = static_cast<char16_t>(code + 32);
     } else if (code >= 192) {
       code = MapCase(LowerCaseTable(), code);
     }
   }
-  return result;
+  return text;
 }
 
-Text ToUpperCase(TextView text) {
-  Text result(text);
-  for (char16_t& code : result) {
+Text ToUpperCase(Text text) {
+  for (char16_t& code : text) {
     if (code >= u'a' && code <= u'z') {
       code = static_cast<char16_t>(code - 32);
     } else if (code >= 181) {
       code = MapCase(TitleCaseTable(), code);
     }
   }
-  return result;
+  return text;
 }
 
 Text Join(std::initializer_list<TextView> pieces) {

@@ -123,7 +123,7 @@ TEST(ReplaceAllTest, ScansOnceFromLeftToRight) {
 TEST(SplitAtTest, KSeparatorsGiveKPlusOnePieces) {
   struct Case {
     TextView text;
-    std::vector<Text> pieces;
+    std::vector<TextView> pieces;
   };
   const Case cases[] = {
       {u"a,b,c", {u"a", u"b", u"c"}},
@@ -143,7 +143,12 @@ TEST(SplitAtTest, KSeparatorsGiveKPlusOnePieces) {
 }
 
 TEST(SplitAtTest, LongerSeparatorIsMatchedWhole) {
-  EXPECT_EQ(SplitAt(u"a, b,c, ", u", "), (std::vector<Text>{u"a", u"b,c", u""}));
+  EXPECT_EQ(SplitAt(u"a, b,c, ", u", "), (std::vector<TextView>{u"a", u"b,c", u""}));
+}
+
+// An empty separator occurs nowhere; splitting at it must not loop for ever.
+TEST(SplitAtTest, EmptySeparatorGivesTheWholeText) {
+  EXPECT_EQ(SplitAt(u"abc", u""), (std::vector<TextView>{u"abc"}));
 }
 
 TEST(JoinTest, ConcatenatesInOrder) {
