@@ -1,0 +1,2 @@
+﻿.lib "quillstem.dll"
+dxA%(a%):"a"

@@ -1,0 +1,6 @@
+; comment with : ( ) and "quotes"
+	; indented comment
+;
+.LIB "Upper.dll"
+.library "x"
+.lib ""

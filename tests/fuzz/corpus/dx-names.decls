@@ -1,0 +1,3 @@
+dx():"d"
+DXUpper%():"u"
+DxMixed():"m"

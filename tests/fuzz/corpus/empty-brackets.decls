@@ -1,0 +1,5 @@
+dxVersion%():"v"
+Foo( ):"a"
+Qux%(a%,,b%):"q"
+Foo()x:"x"
+(a%):"n"

@@ -1,0 +1,2 @@
+.lib "q.dll"
+.lib no quote

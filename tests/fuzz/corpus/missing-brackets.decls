@@ -1,0 +1,2 @@
+dxGood%(a%):"g"
+Bad%:"b"

@@ -1,0 +1,3 @@
+dxOne%(a%):"o"
+   
+dxTwo%(b%):"t"

@@ -1,0 +1,1 @@
+dxLast%(a%):"no final line feed"

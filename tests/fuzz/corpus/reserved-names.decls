@@ -1,0 +1,7 @@
+Foo(type%):"a"
+Foo(method%):"b"
+Foo(a%, type%):"c"
+Foo(a%,type%,int#,string$,global,max,min,float,double,long,short,function,select):"d"
+Foo( string$ ):"e"
+Foo(ty%pe):"f"
+type(Type%):"g"

@@ -1,0 +1,8 @@
+Foo%(a%, b#):"f"
+Bar#():"b"
+Name$ (s$)  :"n"
+Baz(x, y):"z"
+Ptr(p*):"p"
+Foo%%(a%):"d"
+Dbl%#(a):"t"
+Par(a% b):"u"

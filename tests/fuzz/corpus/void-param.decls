@@ -1,0 +1,2 @@
+Foo(a%):"a"
+Foo(a%,Void):"v"
