@@ -15,8 +15,10 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-import inputs
-from measure import Figures, prepare_folder, repeat
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+import inputs  # noqa: E402
+from measure import Figures, prepare_folder, repeat  # noqa: E402
 
 GLUE = "quillstemlib.cpp"
 BINDING = "quillstem.monkey"
