@@ -28,7 +28,10 @@ constexpr TextView kPreamble[] = {
 // Empty parameter texts keep their place between separators, unlike in the
 // glue source, so the Monkey side sees the same positions as the declaration.
 Text MonkeyParameterList(const std::vector<Text>& mparams) {
+  std::size_t size = 0;
+  for (const Text& param : mparams) size += param.size() + 2;
   Text list;
+  list.reserve(size);
   for (const Text& param : mparams) list.append(param).append(u", ");
   list.resize(list.size() < 2 ? 0 : list.size() - 2);
   return list;

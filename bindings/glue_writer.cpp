@@ -65,7 +65,12 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
 // " int a,float b " for a:Int and b:Float; a lone blank when nothing is usable.
 // Texts without a colon have no type word and are left out.
 Text CParameterList(const std::vector<Text>& mparams) {
-  Text list = u" ";
+  // Enough for the usual types ("Float" becomes "float"); longer ones grow it.
+  std::size_t size = 1;
+  for (const Text& param : mparams) size += param.size() + 2;
+  Text list;
+  list.reserve(size);
+  list.push_back(u' ');
   for (const Text& param : mparams) {
     const std::ptrdiff_t colon = FindText(param, u":");
     if (colon == 0) continue;

@@ -35,11 +35,30 @@ TextView MapCType(TextView word, bool asResult) {
   throw FatalError(Join({u"Unimplemented type: ", word}));
 }
 
-Text DllSymbolName(TextView fname) {
-  if (fname.starts_with(u"dx")) return Join({u"d", fname.substr(2)});
-  return Text(fname);
+namespace {
+
+// The exported name as a head and a tail, so that it can be joined into a
+// longer name in one go.
+struct SymbolPieces {
+  TextView head;
+  TextView tail;
+};
+
+SymbolPieces SplitSymbol(TextView fname) {
+  if (fname.starts_with(u"dx")) return {u"d", fname.substr(2)};
+  return {u"", fname};
 }
 
-Text PointerTypeName(TextView fname) { return ToUpperCase(Join({u"LP", DllSymbolName(fname)})); }
+}  // namespace
+
+Text DllSymbolName(TextView fname) {
+  const auto [head, tail] = SplitSymbol(fname);
+  return Join({head, tail});
+}
+
+Text PointerTypeName(TextView fname) {
+  const auto [head, tail] = SplitSymbol(fname);
+  return ToUpperCase(Join({u"LP", head, tail}));
+}
 
 }  // namespace quillstem

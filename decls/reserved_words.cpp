@@ -33,9 +33,11 @@ Text EscapeReservedParams(TextView text) {
   const TextView inner = MiddlePart(text, open + 1, close - open - 1);
   if (inner.empty()) return Text(text);
 
-  Text result(LeftPart(text, open));
-  result.reserve(static_cast<std::size_t>(close) + 16);
   const std::vector<TextView> pieces = SplitAt(TrimBlanks(inner), u",");
+  // No piece gets more than two underscores ("method" stands twice).
+  Text result;
+  result.reserve(static_cast<std::size_t>(close) + 2 * pieces.size());
+  result.append(LeftPart(text, open));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     result.append(ReservedMatches(pieces[i]), u'_');
     result.append(pieces[i]).push_back(i + 1 < pieces.size() ? u',' : u')');
