@@ -6,25 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "text/memory_streams.h"
+
 namespace quillstem {
 namespace {
 
-class StringSink : public ByteSink {
- public:
-  bool Write(std::string_view bytes) override {
-    bytes_ += bytes;
-    return true;
-  }
-  std::string bytes_;
-};
-
 template <typename Write>
 std::string Output(Write write) {
-  StringSink sink;
+  MemorySink sink;
   LineWriter writer(sink);
   write(writer);
   writer.Flush();
-  return sink.bytes_;
+  return sink.bytes();
 }
 
 FunctionData Record(TextView fname, TextView rtype, std::vector<Text> mparams) {

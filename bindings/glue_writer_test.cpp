@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "text/fatal_error.h"
+#include "text/memory_streams.h"
 
 namespace quillstem {
 namespace {
-
-class StringSink : public ByteSink {
- public:
-  bool Write(std::string_view bytes) override {
-    bytes_ += bytes;
-    return true;
-  }
-  std::string bytes_;
-};
 
 // The lines of a whole output, each of which must end in CR LF.
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -37,11 +29,11 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 
 template <typename Write>
 std::vector<std::string> Lines(Write write) {
-  StringSink sink;
+  MemorySink sink;
   LineWriter writer(sink);
   write(writer);
   writer.Flush();
-  return SplitLines(sink.bytes_);
+  return SplitLines(sink.bytes());
 }
 
 FunctionData Record(TextView fname, TextView rtype, std::vector<Text> mparams) {
@@ -102,7 +94,7 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.message));
-    StringSink sink;
+    MemorySink sink;
     LineWriter writer(sink);
     try {
       WriteGlueTypedef(writer, c.record);
@@ -111,7 +103,7 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
       EXPECT_EQ(error.message(), c.message);
     }
     writer.Flush();
-    EXPECT_EQ(sink.bytes_, "");
+    EXPECT_EQ(sink.bytes(), "");
   }
 }
 

@@ -8,26 +8,12 @@
 #include <utility>
 
 #include "text/fatal_error.h"
+#include "text/memory_streams.h"
 
 namespace quillstem {
 namespace {
 
 using namespace std::string_view_literals;
-
-class MemorySource : public ByteSource {
- public:
-  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
-  std::size_t Read(std::span<char> buffer) override {
-    const std::size_t count = std::min(buffer.size(), bytes_.size() - given_);
-    std::memcpy(buffer.data(), bytes_.data() + given_, count);
-    given_ += count;
-    return count;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t given_ = 0;
-};
 
 struct Outcome {
   std::optional<FunctionList> list;

@@ -7,31 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "text/memory_streams.h"
+
 namespace quillstem {
 namespace {
 
 using namespace std::string_view_literals;
 
 // Hands out its bytes in chunks of at most `chunk`, and counts what it gave.
-class MemorySource : public ByteSource {
- public:
-  explicit MemorySource(std::string_view bytes, std::size_t chunk = SIZE_MAX) : bytes_(bytes), chunk_(chunk) {}
-
-  std::size_t Read(std::span<char> buffer) override {
-    const std::size_t count = std::min({buffer.size(), chunk_, bytes_.size() - given_});
-    std::memcpy(buffer.data(), bytes_.data() + given_, count);
-    given_ += count;
-    return count;
-  }
-
-  std::size_t given() const { return given_; }
-
- private:
-  std::string bytes_;
-  std::size_t chunk_;
-  std::size_t given_ = 0;
-};
-
 // Guarded so that a reader which never reaches its end fails instead of hanging.
 std::vector<Text> ReadAll(LineReader& reader, std::size_t limit = 1000) {
   std::vector<Text> lines;

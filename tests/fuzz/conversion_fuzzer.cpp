@@ -24,38 +24,11 @@
 #include "text/fatal_error.h"
 #include "text/line_reader.h"
 #include "text/line_writer.h"
+#include "text/memory_streams.h"
 
 namespace {
 
 using namespace quillstem;
-
-class MemorySource : public ByteSource {
- public:
-  MemorySource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-
-  std::size_t Read(std::span<char> buffer) override {
-    const std::size_t count = std::min({buffer.size(), piece_, bytes_.size()});
-    std::copy_n(bytes_.data(), count, buffer.data());
-    bytes_.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_;
-};
-
-class MemorySink : public ByteSink {
- public:
-  bool Write(std::string_view bytes) override {
-    bytes_.append(bytes);
-    return true;
-  }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-};
 
 // Everything a run can show: console lines, the fatal error, both files.
 struct Outcome {
