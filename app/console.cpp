@@ -15,8 +15,8 @@ void SayLine(TextView line) {
 }
 
 void EndWithFatalError(TextView message) {
-  const std::string bytes = ToLowBytes(message);
-  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  // One byte per code, with no UTF-8 step: unlike console lines.
+  std::fwrite(message.data(), 1, message.size(), stderr);
   std::fflush(stderr);
   std::exit(-1);
 }

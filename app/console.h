@@ -9,8 +9,8 @@ namespace quillstem {
 // FatalError("Error writing to stream") when a byte cannot be written.
 void SayLine(TextView line);
 
-// The fatal-error text on standard error: the low eight bits of each
-// character, no line end. Then the process ends with status -1.
+// The fatal-error text on standard error: one byte per character, no line
+// end. Then the process ends with status -1.
 [[noreturn]] void EndWithFatalError(TextView message);
 
 }  // namespace quillstem

@@ -6,14 +6,15 @@
 namespace quillstem {
 
 WriteOutcome WriteBindings(LineWriter& glue, LineWriter& binding, const std::optional<FunctionList>& list) {
-  WriteGluePreamble(glue);
+  GlueWriter glueWriter(glue);
+  glueWriter.WritePreamble();
   WriteBindingPreamble(binding);
   if (!list) return WriteOutcome::kNoFunctions;
   for (const FunctionData& record : *list) {
-    WriteGlueTypedef(glue, record);
+    glueWriter.WriteTypedef(record);
     WriteBindingFunction(binding, record);
   }
-  WriteGlueBody(glue, *list);
+  glueWriter.WriteBody(*list);
   WriteBindingTail(binding);
   return WriteOutcome::kWritten;
 }

@@ -19,9 +19,9 @@ constexpr char kGlueName[] = "quillstemlib.cpp";
 constexpr char kBindingName[] = "quillstem.monkey";
 
 constexpr TextView kNoFunctionLines[] = {
-    u"",
-    u"Gah, failed! Probably not in same folder as quillstem.decls...",
-    u"Go back to the top and READ this time!",
+    "",
+    "Gah, failed! Probably not in same folder as quillstem.decls...",
+    "Go back to the top and READ this time!",
 };
 
 enum class Ending { kWithNotice, kQuietly };
@@ -58,8 +58,8 @@ Ending Convert(std::optional<FunctionList>& list) {
   std::optional<OutputFile> bindingFile = OutputFile::Open(kBindingName);
   if (glueFile && bindingFile) return WriteOutputs(*glueFile, *bindingFile, list);
   // The file that did open stays empty.
-  if (!glueFile) SayLine(u"Failed to write to C++ file!");
-  if (!bindingFile) SayLine(u"Failed to write to Monkey file!");
+  if (!glueFile) SayLine("Failed to write to C++ file!");
+  if (!bindingFile) SayLine("Failed to write to Monkey file!");
   return Ending::kWithNotice;
 }
 
@@ -72,7 +72,7 @@ void RunConversion() {
   // them apart one by one: a million records are released with the process.
   std::optional<FunctionList> list;
   try {
-    if (Convert(list) == Ending::kWithNotice) platform::ShowCompletionNotice(u"Monkey conversion done!");
+    if (Convert(list) == Ending::kWithNotice) platform::ShowCompletionNotice("Monkey conversion done!");
   } catch (const FatalError& error) {
     // By now every file was closed on the way out, keeping what was written.
     EndWithFatalError(error.message());

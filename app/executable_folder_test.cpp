@@ -6,8 +6,8 @@ namespace quillstem {
 namespace {
 
 struct FolderCase {
-  TextView path;
-  TextView folder;
+  std::string_view path;
+  std::string_view folder;
 };
 
 class ExecutableFolderTest : public testing::TestWithParam<FolderCase> {};
@@ -18,13 +18,21 @@ TEST_P(ExecutableFolderTest, CutsBeforeTheLastSlash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ExecutableFolderTest,
-    testing::Values(FolderCase{u"C:\\Tools\\Bin\\q.exe", u"C:/Tools/Bin"},
-                    FolderCase{u"C:\\q.exe", u"C:/"},
-                    FolderCase{u"Z:\\tmp/mixed\\q.exe", u"Z:/tmp/mixed"},
-                    FolderCase{u"\\\\server\\share\\q.exe", u"//server/share"},
-                    FolderCase{u"/usr/local/bin/q", u"/usr/local/bin"},
+    testing::Values(FolderCase{"C:\\Tools\\Bin\\q.exe", "C:/Tools/Bin"},
+                    FolderCase{"C:\\q.exe", "C:/"},
+                    FolderCase{"Z:\\tmp/mixed\\q.exe", "Z:/tmp/mixed"},
+                    FolderCase{"\\\\server\\share\\q.exe", "//server/share"},
+                    FolderCase{"/usr/local/bin/q", "/usr/local/bin"},
                     // No slash after the first character: nothing to change to.
-                    FolderCase{u"/q", u""}, FolderCase{u"q.exe", u""}, FolderCase{u"", u""}));
+                    FolderCase{"/q", ""}, FolderCase{"q.exe", ""}, FolderCase{"", ""}));
+
+// Windows paths are wide; the same rule holds, and characters beyond one
+// byte pass through untouched.
+TEST(ExecutableFolderTest, WidePaths) {
+  EXPECT_EQ(ExecutableFolder(std::wstring_view(L"C:\\Tools\\\u00DFp\u4E2D\\q.exe")), L"C:/Tools/\u00DFp\u4E2D");
+  EXPECT_EQ(ExecutableFolder(std::wstring_view(L"C:\\q.exe")), L"C:/");
+  EXPECT_EQ(ExecutableFolder(std::wstring_view(L"q.exe")), L"");
+}
 
 }  // namespace
 }  // namespace quillstem

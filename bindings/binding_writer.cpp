@@ -5,36 +5,34 @@ namespace quillstem {
 namespace {
 
 constexpr TextView kPreamble[] = {
-    u"",
-    u"Import \"quillstemlib.cpp\"",
-    u"",
-    u"Extern",
-    u"",
-    u"\t' Wrapper functions...",
-    u"",
-    u"\tFunction InitDLL:Int ()",
-    u"\tFunction FreeDLL:Void ()",
-    u"",
-    u"\t' C-string hack by Ostrovane!",
-    u"",
-    u"\tFunction NativeCString:CStringNative(S:String)",
-    u"\t\tClass CStringNative Abstract",
-    u"\tEnd",
-    u"",
-    u"\t' Quillstem functions...",
-    u"",
+    "",
+    "Import \"quillstemlib.cpp\"",
+    "",
+    "Extern",
+    "",
+    "\t' Wrapper functions...",
+    "",
+    "\tFunction InitDLL:Int ()",
+    "\tFunction FreeDLL:Void ()",
+    "",
+    "\t' C-string hack by Ostrovane!",
+    "",
+    "\tFunction NativeCString:CStringNative(S:String)",
+    "\t\tClass CStringNative Abstract",
+    "\tEnd",
+    "",
+    "\t' Quillstem functions...",
+    "",
 };
 
 // Empty parameter texts keep their place between separators, unlike in the
 // glue source, so the Monkey side sees the same positions as the declaration.
-Text MonkeyParameterList(const std::vector<Text>& mparams) {
-  std::size_t size = 0;
-  for (const Text& param : mparams) size += param.size() + 2;
-  Text list;
-  list.reserve(size);
-  for (const Text& param : mparams) list.append(param).append(u", ");
-  list.resize(list.size() < 2 ? 0 : list.size() - 2);
-  return list;
+void PutMonkeyParameterList(LineWriter& file, std::span<const TextView> mparams) {
+  TextView separator;
+  for (TextView param : mparams) {
+    file.Put(separator).Put(param);
+    separator = ", ";
+  }
 }
 
 }  // namespace
@@ -44,12 +42,14 @@ void WriteBindingPreamble(LineWriter& file) {
 }
 
 void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
-  file.WriteLine({u"\tFunction ", record.fname, u":", record.rtype, u" (", MonkeyParameterList(record.mparams), u")"});
+  file.Put("\tFunction ").Put(record.fname).Put(":").Put(record.rtype).Put(" (");
+  PutMonkeyParameterList(file, record.mparams);
+  file.Put(")").EndLine();
 }
 
 void WriteBindingTail(LineWriter& file) {
-  file.WriteLine(u"");
-  file.WriteLine(u"Public");
+  file.WriteLine("");
+  file.WriteLine("Public");
 }
 
 }  // namespace quillstem

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "decls/records_for_tests.h"
 #include "text/memory_streams.h"
 
 namespace quillstem {
@@ -20,32 +21,25 @@ std::string Output(Write write) {
   return sink.bytes();
 }
 
-FunctionData Record(TextView fname, TextView rtype, std::vector<Text> mparams) {
-  FunctionData record;
-  record.fname = fname;
-  record.rtype = rtype;
-  record.mparams = std::move(mparams);
-  return record;
-}
-
 TEST(WriteBindingFunctionTest, Lines) {
   struct Case {
     FunctionData record;
     std::string_view line;
   };
+  RecordsForTests records;
   const Case cases[] = {
-      {Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"}),
+      {records.Add("dxGetValue", "Float", {"a:Int", "s:CStringNative"}),
        "\tFunction dxGetValue:Float (a:Int, s:CStringNative)\r\n"},
-      {Record(u"Name", u"Void", {u""}), "\tFunction Name:Void ()\r\n"},
+      {records.Add("Name", "Void", {""}), "\tFunction Name:Void ()\r\n"},
       // Empty texts keep their position, unlike in the glue source.
-      {Record(u"Mid", u"Int", {u"a:Int", u"", u"b:Int"}), "\tFunction Mid:Int (a:Int, , b:Int)\r\n"},
-      {Record(u"Two", u"Int", {u"", u""}), "\tFunction Two:Int (, )\r\n"},
-      {Record(u"Esc", u"Void", {u"_type:Int", u"__method:Float"}), "\tFunction Esc:Void (_type:Int, __method:Float)\r\n"},
+      {records.Add("Mid", "Int", {"a:Int", "", "b:Int"}), "\tFunction Mid:Int (a:Int, , b:Int)\r\n"},
+      {records.Add("Two", "Int", {"", ""}), "\tFunction Two:Int (, )\r\n"},
+      {records.Add("Esc", "Void", {"_type:Int", "__method:Float"}), "\tFunction Esc:Void (_type:Int, __method:Float)\r\n"},
       // Words are written as they are, even those the glue source rejects.
-      {Record(u"Odd", u"Int:Float", {u"a:Int b", u"nocolon"}), "\tFunction Odd:Int:Float (a:Int b, nocolon)\r\n"},
-      {Record(u"", u"Void", {u"a:Int"}), "\tFunction :Void (a:Int)\r\n"},
-      {Record(u"None", u"Void", {}), "\tFunction None:Void ()\r\n"},
-      {Record(u"Hi\u00E9\u00FF", u"Int", {u"\u00E9:Int"}), "\tFunction Hi\xE9\xFF:Int (\xE9:Int)\r\n"},
+      {records.Add("Odd", "Int:Float", {"a:Int b", "nocolon"}), "\tFunction Odd:Int:Float (a:Int b, nocolon)\r\n"},
+      {records.Add("", "Void", {"a:Int"}), "\tFunction :Void (a:Int)\r\n"},
+      {records.Add("None", "Void", {}), "\tFunction None:Void ()\r\n"},
+      {records.Add("Hi\xE9\xFF", "Int", {"\xE9:Int"}), "\tFunction Hi\xE9\xFF:Int (\xE9:Int)\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.record.fname));
@@ -62,7 +56,8 @@ std::size_t CountLines(const std::string& bytes) {
 class BindingLineCountTest : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(BindingLineCountTest, TwentyPlusOnePerRecord) {
-  const FunctionData record = Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"});
+  RecordsForTests records;
+  const FunctionData& record = records.Add("dxGetValue", "Float", {"a:Int", "s:CStringNative"});
   const std::string bytes = Output([&](LineWriter& w) {
     WriteBindingPreamble(w);
     for (std::size_t i = 0; i < GetParam(); ++i) WriteBindingFunction(w, record);

@@ -6,11 +6,24 @@
 
 namespace quillstem {
 
-void WriteGluePreamble(LineWriter& file);
-// Throws FatalError for a type without a C mapping, before writing anything.
-void WriteGlueTypedef(LineWriter& file, const FunctionData& record);
-// Pointer declarations, InitDLL with one lookup per record, FreeDLL and the
-// string helper.
-void WriteGlueBody(LineWriter& file, const FunctionList& list);
+class GlueWriter {
+ public:
+  explicit GlueWriter(LineWriter& file) : file_(file) {}
+
+  void WritePreamble();
+  // Throws FatalError for a type without a C mapping, before writing anything.
+  void WriteTypedef(const FunctionData& record);
+  // Pointer declarations, InitDLL with one lookup per record, FreeDLL and the
+  // string helper.
+  void WriteBody(const FunctionList& list);
+
+ private:
+  void WriteLookup(const FunctionData& record);
+
+  LineWriter& file_;
+  // The names derived from a record, rebuilt for every record in the same room.
+  Text pointerType_;
+  Text symbol_;
+};
 
 }  // namespace quillstem

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "decls/records_for_tests.h"
 #include "text/fatal_error.h"
 #include "text/memory_streams.h"
 
@@ -36,16 +37,8 @@ std::vector<std::string> Lines(Write write) {
   return SplitLines(sink.bytes());
 }
 
-FunctionData Record(TextView fname, TextView rtype, std::vector<Text> mparams) {
-  FunctionData record;
-  record.fname = fname;
-  record.rtype = rtype;
-  record.mparams = std::move(mparams);
-  return record;
-}
-
 std::string TypedefLine(const FunctionData& record) {
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); });
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteTypedef(record); });
   return lines.size() == 1 ? lines[0] : "(" + std::to_string(lines.size()) + " lines)";
 }
 
@@ -54,21 +47,22 @@ TEST(WriteGlueTypedefTest, Lines) {
     FunctionData record;
     std::string_view line;
   };
+  RecordsForTests records;
   const Case cases[] = {
-      {Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"}),
+      {records.Add("dxGetValue", "Float", {"a:Int", "s:CStringNative"}),
        "BBDECL typedef float (__stdcall *LPDGETVALUE)( int a,LPCTSTR s );"},
-      {Record(u"Name", u"Void", {u""}), "BBDECL typedef void (__stdcall *LPNAME)( );"},
-      {Record(u"Mid", u"Int", {u"a:Int", u"", u"b:Int"}), "BBDECL typedef int (__stdcall *LPMID)( int a,int b );"},
-      {Record(u"dxSetValue", u"Int", {u"handle:Int", u"value:Float"}),
+      {records.Add("Name", "Void", {""}), "BBDECL typedef void (__stdcall *LPNAME)( );"},
+      {records.Add("Mid", "Int", {"a:Int", "", "b:Int"}), "BBDECL typedef int (__stdcall *LPMID)( int a,int b );"},
+      {records.Add("dxSetValue", "Int", {"handle:Int", "value:Float"}),
        "BBDECL typedef int (__stdcall *LPDSETVALUE)( int handle,float value );"},
-      {Record(u"None", u"CStringNative", {}), "BBDECL typedef LPCTSTR (__stdcall *LPNONE)( );"},
-      {Record(u"", u"", {u""}), "BBDECL typedef void (__stdcall *LP)( );"},
+      {records.Add("None", "CStringNative", {}), "BBDECL typedef LPCTSTR (__stdcall *LPNONE)( );"},
+      {records.Add("", "", {""}), "BBDECL typedef void (__stdcall *LP)( );"},
       // A text with no colon has no type word and is left out.
-      {Record(u"Odd", u"Void", {u"nocolon", u"x:Int"}), "BBDECL typedef void (__stdcall *LPODD)( int x );"},
+      {records.Add("Odd", "Void", {"nocolon", "x:Int"}), "BBDECL typedef void (__stdcall *LPODD)( int x );"},
       // Only the first colon separates the name from the type word; an empty
       // type word maps to void.
-      {Record(u"Odd", u"Void", {u"p:", u":Int"}), "BBDECL typedef void (__stdcall *LPODD)( void p,int  );"},
-      {Record(u"_t", u"Int", {u"_type:Int", u"__method:Float"}),
+      {records.Add("Odd", "Void", {"p:", ":Int"}), "BBDECL typedef void (__stdcall *LPODD)( void p,int  );"},
+      {records.Add("_t", "Int", {"_type:Int", "__method:Float"}),
        "BBDECL typedef int (__stdcall *LP_T)( int _type,float __method );"},
   };
   for (const Case& c : cases) {
@@ -82,22 +76,23 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
     FunctionData record;
     TextView message;
   };
+  RecordsForTests records;
   const Case cases[] = {
-      {Record(u"F", u"Int:Float", {u"a:Int"}), u"Unimplemented type: Int:Float"},
+      {records.Add("F", "Int:Float", {"a:Int"}), "Unimplemented type: Int:Float"},
       // The result is mapped before the parameters.
-      {Record(u"F", u"Bad", {u"a:Worse"}), u"Unimplemented type: Bad"},
+      {records.Add("F", "Bad", {"a:Worse"}), "Unimplemented type: Bad"},
       // Of several unmapped parameters the first is reported.
-      {Record(u"F", u"Int", {u"a:Int", u"b:Int b", u"c:Void"}), u"Unimplemented type: Int b"},
-      {Record(u"F", u"Int", {u"a:Void", u"b:Int b"}), u"Unimplemented type: Void"},
+      {records.Add("F", "Int", {"a:Int", "b:Int b", "c:Void"}), "Unimplemented type: Int b"},
+      {records.Add("F", "Int", {"a:Void", "b:Int b"}), "Unimplemented type: Void"},
       // The type word is everything after the first colon.
-      {Record(u"F", u"Int", {u"a:Int:Float"}), u"Unimplemented type: Int:Float"},
+      {records.Add("F", "Int", {"a:Int:Float"}), "Unimplemented type: Int:Float"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.message));
     MemorySink sink;
     LineWriter writer(sink);
     try {
-      WriteGlueTypedef(writer, c.record);
+      GlueWriter(writer).WriteTypedef(c.record);
       ADD_FAILURE() << "no fatal error";
     } catch (const FatalError& error) {
       EXPECT_EQ(error.message(), c.message);
@@ -107,23 +102,23 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
   }
 }
 
-FunctionList SampleList(std::size_t n) {
-  const FunctionData samples[] = {
-      Record(u"dxGetValue", u"Float", {u"a:Int", u"s:CStringNative"}),
-      Record(u"Name", u"Void", {u""}),
-      Record(u"dxSetValue", u"Int", {u"handle:Int", u"value:Float"}),
-  };
-  return FunctionList(samples, samples + n);
+// The first `n` of three sample records.
+void AddSamples(RecordsForTests& records, std::size_t n) {
+  if (n > 0) records.Add("dxGetValue", "Float", {"a:Int", "s:CStringNative"});
+  if (n > 1) records.Add("Name", "Void", {""});
+  if (n > 2) records.Add("dxSetValue", "Int", {"handle:Int", "value:Float"});
 }
 
 class GlueLineCountTest : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(GlueLineCountTest, ThirtySevenPlusNinePerRecord) {
-  const FunctionList list = SampleList(GetParam());
+  RecordsForTests records;
+  AddSamples(records, GetParam());
   const std::vector<std::string> lines = Lines([&](LineWriter& w) {
-    WriteGluePreamble(w);
-    for (const FunctionData& record : list) WriteGlueTypedef(w, record);
-    WriteGlueBody(w, list);
+    GlueWriter glue(w);
+    glue.WritePreamble();
+    for (const FunctionData& record : records.list()) glue.WriteTypedef(record);
+    glue.WriteBody(records.list());
   });
   EXPECT_EQ(lines.size(), 37 + 9 * GetParam());
 }
@@ -131,8 +126,9 @@ TEST_P(GlueLineCountTest, ThirtySevenPlusNinePerRecord) {
 INSTANTIATE_TEST_SUITE_P(Records, GlueLineCountTest, testing::Values(0, 1, 3));
 
 TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
-  const FunctionList list = SampleList(3);
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, list); });
+  RecordsForTests records;
+  AddSamples(records, 3);
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(records.list()); });
 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "LPDGETVALUE dxGetValue;"), 1);
   const auto first = std::find(lines.begin(), lines.end(),
@@ -153,8 +149,9 @@ TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
 }
 
 TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
-  const FunctionList list = SampleList(3);
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, list); });
+  RecordsForTests records;
+  AddSamples(records, 3);
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(records.list()); });
   const auto at = [&lines](std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();
   };
@@ -172,7 +169,8 @@ TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
 }
 
 TEST(WriteGlueBodyTest, InitDllFailsWhenTheLibraryDoesNotLoad) {
-  const std::vector<std::string> lines = Lines([](LineWriter& w) { WriteGlueBody(w, FunctionList{}); });
+  RecordsForTests none;
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(none.list()); });
   const auto success = std::find(lines.begin(), lines.end(), "\t\treturn 1;");
   ASSERT_GE(lines.end() - success, 4);
   EXPECT_EQ(success[1], "\t}");

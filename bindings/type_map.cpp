@@ -16,11 +16,11 @@ struct CTypeMapping {
 };
 
 constexpr std::array<CTypeMapping, 5> kCTypes = {{
-    {u"", u"void", u"void"},
-    {u"Void", u"void", std::nullopt},
-    {u"Int", u"int", u"int"},
-    {u"Float", u"float", u"float"},
-    {u"CStringNative", u"LPCTSTR", u"LPCTSTR"},
+    {"", "void", "void"},
+    {"Void", "void", std::nullopt},
+    {"Int", "int", "int"},
+    {"Float", "float", "float"},
+    {"CStringNative", "LPCTSTR", "LPCTSTR"},
 }};
 
 }  // namespace
@@ -32,7 +32,7 @@ TextView MapCType(TextView word, bool asResult) {
     if (type) return *type;
     break;
   }
-  throw FatalError(Join({u"Unimplemented type: ", word}));
+  throw FatalError(Join({"Unimplemented type: ", word}));
 }
 
 namespace {
@@ -45,20 +45,26 @@ struct SymbolPieces {
 };
 
 SymbolPieces SplitSymbol(TextView fname) {
-  if (fname.starts_with(u"dx")) return {u"d", fname.substr(2)};
-  return {u"", fname};
+  if (fname.starts_with("dx")) return {"d", fname.substr(2)};
+  return {"", fname};
 }
 
 }  // namespace
 
-Text DllSymbolName(TextView fname) {
+TextView DllSymbolName(TextView fname, Text& room) {
   const auto [head, tail] = SplitSymbol(fname);
-  return Join({head, tail});
+  if (head.empty()) return tail;
+  room.clear();
+  room.append(head).append(tail);
+  return room;
 }
 
-Text PointerTypeName(TextView fname) {
+TextView PointerTypeName(TextView fname, Text& room) {
   const auto [head, tail] = SplitSymbol(fname);
-  return ToUpperCase(Join({u"LP", head, tail}));
+  room.clear();
+  room.append("LP").append(head).append(tail);
+  room = ToUpperCase(std::move(room));
+  return room;
 }
 
 }  // namespace quillstem

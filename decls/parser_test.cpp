@@ -1,5 +1,6 @@
 #include "decls/parser.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,7 +14,7 @@ struct ParseCase {
   TextView left;
   TextView fname;
   TextView rtype;
-  std::vector<Text> mparams;
+  std::vector<TextView> mparams;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << ToUtf8(c.left); }
@@ -23,52 +24,74 @@ class ParseFunctionLineTest : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
   const ParseCase& c = GetParam();
   std::optional<FunctionList> list;
-  ParseFunctionLine(c.left, list);
+  FunctionLineParser().ParseFunctionLine(c.left, list);
   ASSERT_TRUE(list.has_value());
   ASSERT_EQ(list->size(), 1u);
   const FunctionData& record = list->front();
   EXPECT_EQ(record.fname, c.fname);
   EXPECT_EQ(record.rtype, c.rtype);
-  EXPECT_EQ(record.mparams, c.mparams);
-  EXPECT_EQ(record.mfunc, u"");
-  EXPECT_EQ(record.dllfunc, u"");
+  EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
+  EXPECT_EQ(record.mfunc, "");
+  EXPECT_EQ(record.dllfunc, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, ParseFunctionLineTest,
-    testing::Values(ParseCase{u"Foo%(a%, b#)", u"Foo", u"Int", {u"a:Int", u"b:Float"}},
-                    ParseCase{u"Baz(x, y)", u"Baz", u"Void", {u"x:Int", u"y:Int"}},
-                    ParseCase{u"  Plain\t (x)", u"Plain", u"Void", {u"x:Int"}},
-                    ParseCase{u"Bar#()", u"Bar", u"Float", {u""}},
-                    ParseCase{u"Qux%(a%,,b%)", u"Qux", u"Int", {u"a:Int", u"", u"b:Int"}},
-                    ParseCase{u"  Name$ (s$)  ", u"Name", u"CStringNative", {u"s:CStringNative"}},
-                    ParseCase{u"Ptr(p*)", u"Ptr", u"Void", {u"p*:Int"}},
-                    ParseCase{u"Foo%%(a%)", u"Foo", u"Int:Int", {u"a:Int"}},
-                    ParseCase{u"Foo % ( a % ,b )", u"Foo", u"Int", {u"a :Int", u"b:Int"}},
-                    ParseCase{u"Foo%(a%)(b%)", u"Foo", u"Int", {u"a:Int"}},
-                    ParseCase{u"(a%)", u"", u"Void", {u"a:Int"}},
+    testing::Values(ParseCase{"Foo%(a%, b#)", "Foo", "Int", {"a:Int", "b:Float"}},
+                    ParseCase{"Baz(x, y)", "Baz", "Void", {"x:Int", "y:Int"}},
+                    ParseCase{"  Plain\t (x)", "Plain", "Void", {"x:Int"}},
+                    ParseCase{"Bar#()", "Bar", "Float", {""}},
+                    ParseCase{"Qux%(a%,,b%)", "Qux", "Int", {"a:Int", "", "b:Int"}},
+                    ParseCase{"  Name$ (s$)  ", "Name", "CStringNative", {"s:CStringNative"}},
+                    ParseCase{"Ptr(p*)", "Ptr", "Void", {"p*:Int"}},
+                    ParseCase{"Foo%%(a%)", "Foo", "Int:Int", {"a:Int"}},
+                    ParseCase{"Foo % ( a % ,b )", "Foo", "Int", {"a :Int", "b:Int"}},
+                    ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}},
+                    ParseCase{"(a%)", "", "Void", {"a:Int"}},
                     // A colon of the caller's own is taken like a rewritten suffix.
-                    ParseCase{u"F :  Int  (a)", u"F", u"Int", {u"a:Int"}},
-                    ParseCase{u"Foo(type%, min#)", u"Foo", u"Void", {u"_type:Int", u"min:Float"}},
-                    ParseCase{u"Foo(method)", u"Foo", u"Void", {u"__method:Int"}},
-                    ParseCase{u"Foo(ty%pe)", u"Foo", u"Void", {u"_ty:Intpe"}},
-                    ParseCase{u"Foo(a% b)", u"Foo", u"Void", {u"a:Int b"}},
-                    ParseCase{u"Foo( , )", u"Foo", u"Void", {u"", u""}},
-                    ParseCase{u"dx Set Value#(v#)", u"dx Set Value", u"Float", {u"v:Float"}},
-                    ParseCase{u"\tFoo\t$\t(\ts\t$\t)", u"Foo", u"CStringNative", {u"s\t:CStringNative"}},
-                    ParseCase{u"Foo(a$%#)", u"Foo", u"Void", {u"a:CStringNative:Int:Float"}}));
+                    ParseCase{"F :  Int  (a)", "F", "Int", {"a:Int"}},
+                    ParseCase{"Foo(type%, min#)", "Foo", "Void", {"_type:Int", "min:Float"}},
+                    ParseCase{"Foo(method)", "Foo", "Void", {"__method:Int"}},
+                    ParseCase{"Foo(ty%pe)", "Foo", "Void", {"_ty:Intpe"}},
+                    ParseCase{"Foo(a% b)", "Foo", "Void", {"a:Int b"}},
+                    ParseCase{"Foo( , )", "Foo", "Void", {"", ""}},
+                    ParseCase{"dx Set Value#(v#)", "dx Set Value", "Float", {"v:Float"}},
+                    ParseCase{"\tFoo\t$\t(\ts\t$\t)", "Foo", "CStringNative", {"s\t:CStringNative"}},
+                    ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}}));
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
   std::optional<FunctionList> list;
+  FunctionLineParser parser;
   EXPECT_FALSE(list.has_value());
-  ParseFunctionLine(u"A()", list);
+  parser.ParseFunctionLine("A()", list);
   ASSERT_TRUE(list.has_value());
-  ParseFunctionLine(u"B%(x)", list);
-  ParseFunctionLine(u"A()", list);  // repeats pass as they are
+  parser.ParseFunctionLine("B%(x)", list);
+  parser.ParseFunctionLine("A()", list);  // repeats pass as they are
   ASSERT_EQ(list->size(), 3u);
-  EXPECT_EQ((*list)[0].fname, u"A");
-  EXPECT_EQ((*list)[1].fname, u"B");
-  EXPECT_EQ((*list)[2].fname, u"A");
+  EXPECT_EQ((*list)[0].fname, "A");
+  EXPECT_EQ((*list)[1].fname, "B");
+  EXPECT_EQ((*list)[2].fname, "A");
+}
+
+// One parser reads every line of a file, reusing its working texts: a long
+// line must leave nothing behind for the shorter ones after it, and every
+// record must keep its own texts.
+TEST(ParseFunctionLineTest, RecordsKeepTheirTextsWhileTheParserMovesOn) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  parser.ParseFunctionLine("  LongerName$ ( first%,type#, third$, fourth )", list);
+  parser.ParseFunctionLine("S(x)", list);
+  parser.ParseFunctionLine("E()", list);
+  for (int i = 0; i < 1000; ++i) parser.ParseFunctionLine("Filler%(a%, b%)", list);
+  ASSERT_EQ(list->size(), 1003u);
+  EXPECT_EQ((*list)[0].fname, "LongerName");
+  EXPECT_EQ((*list)[0].rtype, "CStringNative");
+  EXPECT_THAT((*list)[0].mparams,
+              testing::ElementsAre("first:Int", "_type:Float", "third:CStringNative", "fourth:Int"));
+  EXPECT_EQ((*list)[1].fname, "S");
+  EXPECT_EQ((*list)[1].rtype, "Void");
+  EXPECT_THAT((*list)[1].mparams, testing::ElementsAre("x:Int"));
+  EXPECT_THAT((*list)[2].mparams, testing::ElementsAre(""));
 }
 
 struct MissingBracketsCase {
@@ -84,32 +107,33 @@ class MissingBracketsTest : public testing::TestWithParam<MissingBracketsCase> {
 // already holds one record holds two, the second left empty.
 TEST_P(MissingBracketsTest, IsFatalAfterTheRecordIsAppended) {
   std::optional<FunctionList> list;
-  ParseFunctionLine(u"Ok(a)", list);
+  FunctionLineParser parser;
+  parser.ParseFunctionLine("Ok(a)", list);
   try {
-    ParseFunctionLine(GetParam().left, list);
+    parser.ParseFunctionLine(GetParam().left, list);
     FAIL() << "no fatal error";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.message(), GetParam().message);
   }
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
-  EXPECT_EQ(record.fname, u"");
-  EXPECT_EQ(record.rtype, u"");
+  EXPECT_EQ(record.fname, "");
+  EXPECT_EQ(record.rtype, "");
   EXPECT_TRUE(record.mparams.empty());
-  EXPECT_EQ(list->front().fname, u"Ok");
+  EXPECT_EQ(list->front().fname, "Ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, MissingBracketsTest,
-                         testing::Values(MissingBracketsCase{u"Bad%", u"Missing brackets in Bad:Int!"},
-                                         MissingBracketsCase{u"Rev%)x(", u"Missing brackets in Rev:Int)x(!"},
-                                         MissingBracketsCase{u"Foo(a", u"Missing brackets in Foo(a!"},
-                                         MissingBracketsCase{u"", u"Missing brackets in !"},
-                                         MissingBracketsCase{u"Foo)", u"Missing brackets in Foo)!"},
-                                         MissingBracketsCase{u"F)o(a#)", u"Missing brackets in F)o(a:Float)!"}));
+                         testing::Values(MissingBracketsCase{"Bad%", "Missing brackets in Bad:Int!"},
+                                         MissingBracketsCase{"Rev%)x(", "Missing brackets in Rev:Int)x(!"},
+                                         MissingBracketsCase{"Foo(a", "Missing brackets in Foo(a!"},
+                                         MissingBracketsCase{"", "Missing brackets in !"},
+                                         MissingBracketsCase{"Foo)", "Missing brackets in Foo)!"},
+                                         MissingBracketsCase{"F)o(a#)", "Missing brackets in F)o(a:Float)!"}));
 
 TEST(ParseFunctionLineTest, FirstParseMayFailAndStillCreateTheList) {
   std::optional<FunctionList> list;
-  EXPECT_THROW(ParseFunctionLine(u"Bad%", list), FatalError);
+  EXPECT_THROW(FunctionLineParser().ParseFunctionLine("Bad%", list), FatalError);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(list->size(), 1u);
 }

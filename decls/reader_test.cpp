@@ -1,5 +1,6 @@
 #include "decls/reader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,28 +16,29 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// Made in place: a list cannot be moved, its records point into it.
 struct Outcome {
+  explicit Outcome(std::string_view file) {
+    MemorySource source(file);
+    LineReader reader(source, file.size());
+    stop = ReadDeclarations(reader, list);
+  }
+
   std::optional<FunctionList> list;
   std::vector<Text> stop;
 };
 
-Outcome Read(std::string_view file) {
-  MemorySource source(file);
-  LineReader reader(source, file.size());
-  Outcome outcome;
-  outcome.stop = ReadDeclarations(reader, outcome.list);
-  return outcome;
-}
+Outcome Read(std::string_view file) { return Outcome(file); }
 
 std::vector<Text> Names(const std::optional<FunctionList>& list) {
   std::vector<Text> names;
   if (list) {
-    for (const FunctionData& record : *list) names.push_back(record.fname);
+    for (const FunctionData& record : *list) names.emplace_back(record.fname);
   }
   return names;
 }
 
-constexpr char16_t kNoColon[] = u"Not taken lines without colons into account! Doh!";
+constexpr char kNoColon[] = "Not taken lines without colons into account! Doh!";
 
 struct FileCase {
   const char* name;
@@ -48,31 +50,31 @@ struct FileCase {
 const FileCase kFileCases[] = {
     {"Empty", ""sv, {}, {}},
     {"OnlyCommentsLibraryAndEmptyLines", "; header\n\n.lib \"quillstem.dll\"\n;\n"sv, {}, {}},
-    {"OneFunction", ".lib \"q.dll\"\nA%(x%):\"dA\"\n"sv, {u"A"}, {}},
-    {"LastLineWithoutLineFeed", "A():\"a\"\nB():\"b\""sv, {u"A", u"B"}, {}},
-    {"CrLfLikeLf", ".lib \"q.dll\"\r\n\r\nA():\"a\"\r\nB():\"b\"\r\n"sv, {u"A", u"B"}, {}},
-    {"LibraryKeywordUpperCase", ".LIB \"Q.DLL\"\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"LibraryKeywordMixedCaseIndented", " \t.LiB \"q\"\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"LongerKeywordIsALibraryLine", ".library \"q.dll\"\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"LibraryNameWithoutClosingQuote", ".lib \"q.dll\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"TwoQuotesAtTheEndNameAQuote", ".lib \"\"\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"NoQuote", "A():\"a\"\n.lib q.dll\nB():\"b\"\n"sv, {u"A"}, {u"No DLL line!"}},
-    {"QuoteAsLastCharacter", "A():\"a\"\n.lib \"\nB():\"b\"\n"sv, {u"A"}, {u"No DLL found!"}},
-    {"QuoteAsLastCharacterBeforeCrLf", ".lib \"\r\nB():\"b\"\r\n"sv, {}, {u"No DLL found!"}},
-    {"ThreeBlanks", "A():\"a\"\n   \nB():\"b\"\n"sv, {u"A"}, {kNoColon, u"   "}},
-    {"LoneTab", "A():\"a\"\n\t\nB():\"b\"\n"sv, {u"A"}, {kNoColon, u"\t"}},
-    {"NoColon", "A():\"a\"\nB(x%) \"b\"\nC():\"c\"\n"sv, {u"A"}, {kNoColon, u"B(x%) \"b\""}},
-    {"NoColonIsShownRawWithHighBytes", "\xE9t\xE9()\n"sv, {}, {kNoColon, u"\u00E9t\u00E9()"}},
-    {"LaterLinesNeverRead", "A():\"a\"\n.lib\nB()\n.lib \"\nBad%:\"x\"\n"sv, {u"A"}, {u"No DLL line!"}},
-    {"TabIndentedComment", "\t; comment\nA():\"a\"\n"sv, {u"A"}, {}},
-    {"CommentWithColonsBracketsQuotes", "; F%(a):\"x\" \"\nA():\"a\"\n;:\n"sv, {u"A"}, {}},
-    {"CommentAfterBlanksAndControlCodes", "\x01\x1F ;x\nA():\"a\"\n"sv, {u"A"}, {}},
+    {"OneFunction", ".lib \"q.dll\"\nA%(x%):\"dA\"\n"sv, {"A"}, {}},
+    {"LastLineWithoutLineFeed", "A():\"a\"\nB():\"b\""sv, {"A", "B"}, {}},
+    {"CrLfLikeLf", ".lib \"q.dll\"\r\n\r\nA():\"a\"\r\nB():\"b\"\r\n"sv, {"A", "B"}, {}},
+    {"LibraryKeywordUpperCase", ".LIB \"Q.DLL\"\nA():\"a\"\n"sv, {"A"}, {}},
+    {"LibraryKeywordMixedCaseIndented", " \t.LiB \"q\"\nA():\"a\"\n"sv, {"A"}, {}},
+    {"LongerKeywordIsALibraryLine", ".library \"q.dll\"\nA():\"a\"\n"sv, {"A"}, {}},
+    {"LibraryNameWithoutClosingQuote", ".lib \"q.dll\nA():\"a\"\n"sv, {"A"}, {}},
+    {"TwoQuotesAtTheEndNameAQuote", ".lib \"\"\nA():\"a\"\n"sv, {"A"}, {}},
+    {"NoQuote", "A():\"a\"\n.lib q.dll\nB():\"b\"\n"sv, {"A"}, {"No DLL line!"}},
+    {"QuoteAsLastCharacter", "A():\"a\"\n.lib \"\nB():\"b\"\n"sv, {"A"}, {"No DLL found!"}},
+    {"QuoteAsLastCharacterBeforeCrLf", ".lib \"\r\nB():\"b\"\r\n"sv, {}, {"No DLL found!"}},
+    {"ThreeBlanks", "A():\"a\"\n   \nB():\"b\"\n"sv, {"A"}, {kNoColon, "   "}},
+    {"LoneTab", "A():\"a\"\n\t\nB():\"b\"\n"sv, {"A"}, {kNoColon, "\t"}},
+    {"NoColon", "A():\"a\"\nB(x%) \"b\"\nC():\"c\"\n"sv, {"A"}, {kNoColon, "B(x%) \"b\""}},
+    {"NoColonIsShownRawWithHighBytes", "\xE9t\xE9()\n"sv, {}, {kNoColon, "\xE9t\xE9()"}},
+    {"LaterLinesNeverRead", "A():\"a\"\n.lib\nB()\n.lib \"\nBad%:\"x\"\n"sv, {"A"}, {"No DLL line!"}},
+    {"TabIndentedComment", "\t; comment\nA():\"a\"\n"sv, {"A"}, {}},
+    {"CommentWithColonsBracketsQuotes", "; F%(a):\"x\" \"\nA():\"a\"\n;:\n"sv, {"A"}, {}},
+    {"CommentAfterBlanksAndControlCodes", "\x01\x1F ;x\nA():\"a\"\n"sv, {"A"}, {}},
     {"BomBeforeLibraryLine", "\xEF\xBB\xBF.lib \"q.dll\"\nA():\"a\"\n"sv, {},
-     {kNoColon, u"\u00EF\u00BB\u00BF.lib \"q.dll\""}},
-    {"BomBeforeFunctionLine", "\xEF\xBB\xBF" "A():\"a\"\n"sv, {u"\u00EF\u00BB\u00BF" u"A"}, {}},
+     {kNoColon, "\xEF\xBB\xBF.lib \"q.dll\""}},
+    {"BomBeforeFunctionLine", "\xEF\xBB\xBF" "A():\"a\"\n"sv, {"\xEF\xBB\xBF" "A"}, {}},
     {"CrOnlyFileIsOneLine", ".lib \"q.dll\"\rA():\"a\"\rB():\"b\"\r"sv, {}, {}},
-    {"ZeroByteEndsALine", "A():\"a\"\0B():\"b\"\0"sv, {u"A", u"B"}, {}},
-    {"ColonCutsTheLine", "A%(x%):\"dA\" ; :B(y)\n"sv, {u"A"}, {}},
+    {"ZeroByteEndsALine", "A():\"a\"\0B():\"b\"\0"sv, {"A", "B"}, {}},
+    {"ColonCutsTheLine", "A%(x%):\"dA\" ; :B(y)\n"sv, {"A"}, {}},
 };
 
 class ReadDeclarationsTest : public testing::TestWithParam<FileCase> {};
@@ -97,19 +99,19 @@ TEST(ReadDeclarationsTest, TheParserGetsTheRawTextBeforeTheFirstColon) {
   ASSERT_TRUE(outcome.list.has_value());
   ASSERT_EQ(outcome.list->size(), 1u);
   const FunctionData& record = outcome.list->front();
-  EXPECT_EQ(record.fname, u"dxGet");
-  EXPECT_EQ(record.rtype, u"Float");
-  EXPECT_EQ(record.mparams, (std::vector<Text>{u"a:Int", u"s:CStringNative"}));
+  EXPECT_EQ(record.fname, "dxGet");
+  EXPECT_EQ(record.rtype, "Float");
+  EXPECT_THAT(record.mparams, testing::ElementsAre("a:Int", "s:CStringNative"));
 }
 
 // The parser sees the raw line up to its first colon: a colon inside the
 // brackets, or at the start, cuts the declaration before its closing bracket.
 TEST(ReadDeclarationsTest, ColonBeforeTheClosingBracketIsFatal) {
   const std::pair<std::string_view, TextView> cases[] = {
-      {"A():\"a\"\nFoo(a:Int):\"dFoo\"\n", u"Missing brackets in Foo(a!"},
-      {":\"dFoo\"\n", u"Missing brackets in !"},
+      {"A():\"a\"\nFoo(a:Int):\"dFoo\"\n", "Missing brackets in Foo(a!"},
+      {":\"dFoo\"\n", "Missing brackets in !"},
       // The raw line goes to the parser, leading blanks and all.
-      {" \tBad%  :\"dBad\"\n", u"Missing brackets in  \tBad:Int  !"},
+      {" \tBad%  :\"dBad\"\n", "Missing brackets in  \tBad:Int  !"},
   };
   for (const auto& [file, message] : cases) {
     try {

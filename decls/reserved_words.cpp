@@ -6,12 +6,12 @@ namespace quillstem {
 
 namespace {
 
-bool IsSuffix(char16_t code) { return code == u'%' || code == u'#' || code == u'$'; }
+bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
 
 // Compares `piece` as if every suffix character were taken out of it.
 bool BareNameEquals(TextView piece, TextView word) {
   std::size_t matched = 0;
-  for (char16_t code : piece) {
+  for (char code : piece) {
     if (IsSuffix(code)) continue;
     if (matched == word.size() || code != word[matched]) return false;
     ++matched;
@@ -20,29 +20,37 @@ bool BareNameEquals(TextView piece, TextView word) {
 }
 
 std::size_t ReservedMatches(TextView piece) {
-  return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount,
-                                                [piece](TextView word) { return BareNameEquals(piece, word); }));
+  // Most pieces are told apart from every word by their length alone.
+  const auto bareLength = piece.size() - static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), IsSuffix));
+  return static_cast<std::size_t>(
+      std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, [piece, bareLength](TextView word) {
+        return word.size() == bareLength && BareNameEquals(piece, word);
+      }));
 }
 
 }  // namespace
 
-Text EscapeReservedParams(TextView text) {
-  const std::ptrdiff_t open = FindText(text, u"(");
-  const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, u")", open + 1);
-  if (close == 0) return Text(text);
+TextView EscapeReservedParams(TextView text, Text& room) {
+  const std::ptrdiff_t open = FindText(text, "(");
+  const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, ")", open + 1);
+  if (close == 0) return text;
   const TextView inner = MiddlePart(text, open + 1, close - open - 1);
-  if (inner.empty()) return Text(text);
+  if (inner.empty()) return text;
 
-  const std::vector<TextView> pieces = SplitAt(TrimBlanks(inner), u",");
-  // No piece gets more than two underscores ("method" stands twice).
-  Text result;
-  result.reserve(static_cast<std::size_t>(close) + 2 * pieces.size());
-  result.append(LeftPart(text, open));
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    result.append(ReservedMatches(pieces[i]), u'_');
-    result.append(pieces[i]).push_back(i + 1 < pieces.size() ? u',' : u')');
+  room.assign(LeftPart(text, open));
+  // The pieces between commas, each with its own blanks; a comma at the end
+  // leaves an empty last piece.
+  TextView rest = TrimBlanks(inner);
+  while (true) {
+    const std::ptrdiff_t comma = FindText(rest, ",");
+    const TextView piece = comma == 0 ? rest : LeftPart(rest, comma - 1);
+    room.append(ReservedMatches(piece), '_').append(piece);
+    if (comma == 0) break;
+    room.push_back(',');
+    rest = MiddlePart(rest, comma + 1);
   }
-  return result;
+  room.push_back(')');
+  return room;
 }
 
 }  // namespace quillstem

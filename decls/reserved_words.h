@@ -11,14 +11,15 @@ namespace quillstem {
 // "method" stands twice, so a parameter of that name gets two underscores;
 // generated bindings already in use depend on that spelling.
 inline constexpr std::array<TextView, 14> ReservedWords = {
-    u"global", u"type", u"max",    u"min",   u"string", u"method",   u"int",
-    u"float",  u"double", u"long", u"short", u"method", u"function", u"select",
+    "global", "type", "max",    "min",   "string", "method",   "int",
+    "float",  "double", "long", "short", "method", "function", "select",
 };
 inline constexpr std::size_t ReservedWordCount = ReservedWords.size();
 
 // Puts one "_" in front of a parameter for every table entry its bare name
 // (the piece without "%", "#" and "$") equals. Pieces are compared with their
-// own blanks, so "a%, type%" leaves "type%" alone.
-Text EscapeReservedParams(TextView text);
+// own blanks, so "a%, type%" leaves "type%" alone. Returns `text` itself when
+// it has no usable brackets, and otherwise the escaped text, built in `room`.
+TextView EscapeReservedParams(TextView text, Text& room);
 
 }  // namespace quillstem

@@ -15,43 +15,57 @@ struct EscapeCase {
 
 void PrintTo(const EscapeCase& c, std::ostream* os) { *os << ToUtf8(c.text); }
 
+Text Escaped(TextView text) {
+  Text room;
+  return Text(EscapeReservedParams(text, room));
+}
+
 class EscapeReservedParamsTest : public testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapeReservedParamsTest, Escapes) { EXPECT_EQ(EscapeReservedParams(GetParam().text), GetParam().escaped); }
+TEST_P(EscapeReservedParamsTest, Escapes) { EXPECT_EQ(Escaped(GetParam().text), GetParam().escaped); }
+
+// The parser hands the same room in for every line of a file.
+TEST(EscapeReservedParamsTest, ARoomUsedBeforeKeepsNothingOfItsLastText) {
+  Text room;
+  EXPECT_EQ(EscapeReservedParams("Longer(first%, type#, third$)", room), "Longer(first%, type#, third$)");
+  EXPECT_EQ(EscapeReservedParams("F(type)", room), "F(_type)");
+  EXPECT_EQ(EscapeReservedParams("NoBrackets", room), "NoBrackets");
+  EXPECT_EQ(EscapeReservedParams("G(a)", room), "G(a)");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, EscapeReservedParamsTest,
-    testing::Values(EscapeCase{u"Foo(type%)", u"Foo(_type%)"},
-                    EscapeCase{u"Foo(Type%)", u"Foo(Type%)"},  // case-sensitive
-                    EscapeCase{u"Foo(method%)", u"Foo(__method%)"},
-                    EscapeCase{u"Foo(a%, type%)", u"Foo(a%, type%)"},  // " type%" keeps its blank
-                    EscapeCase{u"Foo(a%,type%)", u"Foo(a%,_type%)"},
-                    EscapeCase{u"Foo( string$ )", u"Foo(_string$)"},  // the inner text is trimmed first
-                    EscapeCase{u"Foo(type% , b%)", u"Foo(type% , b%)"},
-                    EscapeCase{u"Foo(ty%pe)", u"Foo(_ty%pe)"},
-                    EscapeCase{u"Foo(t#y$p%e#)", u"Foo(_t#y$p%e#)"},
-                    EscapeCase{u"type%(a%)", u"type%(a%)"},  // the function name is never compared
-                    EscapeCase{u"Foo(a%)x", u"Foo(a%)"},
-                    EscapeCase{u"Foo(a%) ", u"Foo(a%)"},
-                    EscapeCase{u"Foo(a%)(type%)", u"Foo(a%)"},
-                    EscapeCase{u"Foo()x", u"Foo()x"},
-                    EscapeCase{u"Foo", u"Foo"},
-                    EscapeCase{u"Foo( )", u"Foo()"},
-                    EscapeCase{u"Foo(\t)", u"Foo()"},
-                    EscapeCase{u"Foo(a", u"Foo(a"},
-                    EscapeCase{u"Foo)(a", u"Foo)(a"},
-                    EscapeCase{u"Foo)(type)", u"Foo)(_type)"},  // the ")" is sought after the "("
-                    EscapeCase{u"Foo(,)", u"Foo(,)"},
-                    EscapeCase{u"Foo(type,,int)", u"Foo(_type,,_int)"},
-                    EscapeCase{u"Foo(types%)", u"Foo(types%)"},
-                    EscapeCase{u"Foo(%)", u"Foo(%)"},
-                    EscapeCase{u"", u""}));
+    testing::Values(EscapeCase{"Foo(type%)", "Foo(_type%)"},
+                    EscapeCase{"Foo(Type%)", "Foo(Type%)"},  // case-sensitive
+                    EscapeCase{"Foo(method%)", "Foo(__method%)"},
+                    EscapeCase{"Foo(a%, type%)", "Foo(a%, type%)"},  // " type%" keeps its blank
+                    EscapeCase{"Foo(a%,type%)", "Foo(a%,_type%)"},
+                    EscapeCase{"Foo( string$ )", "Foo(_string$)"},  // the inner text is trimmed first
+                    EscapeCase{"Foo(type% , b%)", "Foo(type% , b%)"},
+                    EscapeCase{"Foo(ty%pe)", "Foo(_ty%pe)"},
+                    EscapeCase{"Foo(t#y$p%e#)", "Foo(_t#y$p%e#)"},
+                    EscapeCase{"type%(a%)", "type%(a%)"},  // the function name is never compared
+                    EscapeCase{"Foo(a%)x", "Foo(a%)"},
+                    EscapeCase{"Foo(a%) ", "Foo(a%)"},
+                    EscapeCase{"Foo(a%)(type%)", "Foo(a%)"},
+                    EscapeCase{"Foo()x", "Foo()x"},
+                    EscapeCase{"Foo", "Foo"},
+                    EscapeCase{"Foo( )", "Foo()"},
+                    EscapeCase{"Foo(\t)", "Foo()"},
+                    EscapeCase{"Foo(a", "Foo(a"},
+                    EscapeCase{"Foo)(a", "Foo)(a"},
+                    EscapeCase{"Foo)(type)", "Foo)(_type)"},  // the ")" is sought after the "("
+                    EscapeCase{"Foo(,)", "Foo(,)"},
+                    EscapeCase{"Foo(type,,int)", "Foo(_type,,_int)"},
+                    EscapeCase{"Foo(types%)", "Foo(types%)"},
+                    EscapeCase{"Foo(%)", "Foo(%)"},
+                    EscapeCase{"", ""}));
 
 // Written out here rather than read from the table, so that a word dropped
 // from or misspelt in the table shows.
 constexpr TextView kExpectedWords[] = {
-    u"global", u"type", u"max",  u"min",   u"string", u"method",   u"int",
-    u"float",  u"double", u"long", u"short", u"method", u"function", u"select",
+    "global", "type", "max",  "min",   "string", "method",   "int",
+    "float",  "double", "long", "short", "method", "function", "select",
 };
 
 TEST(ReservedWordsTest, TableHoldsFourteenEntriesWithMethodTwice) {
@@ -61,13 +75,13 @@ TEST(ReservedWordsTest, TableHoldsFourteenEntriesWithMethodTwice) {
 
 TEST(ReservedWordsTest, EachWordIsEscapedInAnyPosition) {
   for (TextView word : kExpectedWords) {
-    const std::size_t underscores = word == u"method" ? 2 : 1;
-    const Text escaped = Join({Text(underscores, u'_'), word});
+    const std::size_t underscores = word == "method" ? 2 : 1;
+    const Text escaped = Join({Text(underscores, '_'), word});
     SCOPED_TRACE(ToUtf8(word));
-    EXPECT_EQ(EscapeReservedParams(Join({u"F(", word, u")"})), Join({u"F(", escaped, u")"}));
-    EXPECT_EQ(EscapeReservedParams(Join({u"F(a,", word, u"#,b)"})), Join({u"F(a,", escaped, u"#,b)"}));
-    EXPECT_EQ(EscapeReservedParams(Join({u"F(", word, u"$,", word, u"%)"})),
-              Join({u"F(", escaped, u"$,", escaped, u"%)"}));
+    EXPECT_EQ(Escaped(Join({"F(", word, ")"})), Join({"F(", escaped, ")"}));
+    EXPECT_EQ(Escaped(Join({"F(a,", word, "#,b)"})), Join({"F(a,", escaped, "#,b)"}));
+    EXPECT_EQ(Escaped(Join({"F(", word, "$,", word, "%)"})),
+              Join({"F(", escaped, "$,", escaped, "%)"}));
   }
 }
 

@@ -42,12 +42,11 @@ void GuardStandardStreams() {
 }
 
 void EnterExecutableFolder() {
-  // Paths are bytes here; one character per byte keeps them intact both ways.
-  const Text path = FromBytes(ReadExecutableLink());
-  Text folder = ExecutableFolder(path);
+  const std::string path = ReadExecutableLink();
+  std::string folder = ExecutableFolder(path);
   // The root is the one folder the slash-cutting rule cannot name.
-  if (folder.empty() && path.starts_with(u'/')) folder.push_back(u'/');
-  if (!folder.empty()) static_cast<void>(chdir(ToLowBytes(folder).c_str()));
+  if (folder.empty() && path.starts_with('/')) folder.push_back('/');
+  if (!folder.empty()) static_cast<void>(chdir(folder.c_str()));
 }
 
 std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/executable_folder.h"
@@ -12,17 +13,23 @@ namespace quillstem::platform {
 
 namespace {
 
-constexpr TextView kNoticeCaption = u"quillstem2monkey";
+constexpr TextView kNoticeCaption = "quillstem2monkey";
 
-const wchar_t* Wide(const Text& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+// Each code becomes the wide character of the same value.
+std::wstring Widened(TextView text) {
+  std::wstring wide(text.size(), L'\0');
+  std::transform(text.begin(), text.end(), wide.begin(),
+                 [](char code) { return static_cast<wchar_t>(static_cast<unsigned char>(code)); });
+  return wide;
+}
 
 // The buffer grows until the whole path fits: folders may be longer than
 // MAX_PATH.
-Text ModuleFileName() {
-  Text path(MAX_PATH, u'\0');
+std::wstring ModuleFileName() {
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD capacity = static_cast<DWORD>(path.size());
-    const DWORD length = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(path.data()), capacity);
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), capacity);
     if (length == 0) return {};
     if (length < capacity) {
       path.resize(length);
@@ -39,7 +46,7 @@ bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
 // The C runtime never hands a standard stream's number to a file opened later.
 void GuardStandardStreams() {}
 
-void EnterExecutableFolder() { SetCurrentDirectoryW(Wide(ExecutableFolder(ModuleFileName()))); }
+void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
 
 std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
   struct _stat64 status {};
@@ -48,14 +55,12 @@ std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
 }
 
 void ShowCompletionNotice(TextView notice) {
-  const Text text(notice);
-  const Text caption(kNoticeCaption);
   HWND const focus = GetFocus();
   constexpr UINT kStyle = MB_OK | MB_ICONINFORMATION | MB_TOPMOST;
   if (IsNtBased()) {
-    MessageBoxW(GetActiveWindow(), Wide(text), Wide(caption), kStyle);
+    MessageBoxW(GetActiveWindow(), Widened(notice).c_str(), Widened(kNoticeCaption).c_str(), kStyle);
   } else {
-    MessageBoxA(GetActiveWindow(), ToLowBytes(text).c_str(), ToLowBytes(caption).c_str(), kStyle);
+    MessageBoxA(GetActiveWindow(), Text(notice).c_str(), Text(kNoticeCaption).c_str(), kStyle);
   }
   SetFocus(focus);
 }

@@ -8,7 +8,7 @@
 
 namespace quillstem {
 
-inline constexpr TextView kStreamWriteError = u"Error writing to stream";
+inline constexpr TextView kStreamWriteError = "Error writing to stream";
 
 class FatalError : public std::exception {
  public:

@@ -5,8 +5,25 @@
 namespace quillstem {
 
 namespace {
+
 constexpr std::size_t kBufferSize = 1 << 16;
+
+// Where the line ends in `bytes`, or its size when the line goes on.
+std::size_t LineEnd(TextView bytes) {
+  const TextView line = bytes.substr(0, bytes.find('\n'));
+  return std::min(line.find('\0'), line.size());
 }
+
+// Carriage returns are dropped wherever they stand.
+void AppendWithoutCarriageReturns(TextView bytes, Text& line) {
+  for (std::size_t cr = bytes.find('\r'); cr != TextView::npos; cr = bytes.find('\r')) {
+    line.append(bytes.substr(0, cr));
+    bytes.remove_prefix(cr + 1);
+  }
+  line.append(bytes);
+}
+
+}  // namespace
 
 LineReader::LineReader(ByteSource& source, std::uint64_t size)
     : source_(source), remaining_(size), buffer_(kBufferSize) {}
@@ -29,27 +46,19 @@ bool LineReader::Refill() {
   return true;
 }
 
-Text LineReader::ReadLine() {
-  Text line;
+TextView LineReader::ReadLine() {
+  line_.clear();
   while (position_ < filled_ || Refill()) {
-    const char* const begin = buffer_.data() + position_;
-    const char* const end = buffer_.data() + filled_;
-    const char* const stop = std::find_if(begin, end, [](char byte) { return byte == '\n' || byte == '\0'; });
-    const std::size_t kept = line.size();
-    line.resize(kept + static_cast<std::size_t>(stop - begin));
-    char16_t* out = line.data() + kept;
-    for (const char* byte = begin; byte != stop; ++byte) {
-      *out = static_cast<unsigned char>(*byte);
-      out += *byte != '\r';  // carriage returns are dropped wherever they stand
-    }
-    line.resize(static_cast<std::size_t>(out - line.data()));
-    position_ = static_cast<std::size_t>(stop - buffer_.data());
-    if (stop != end) {
-      ++position_;
+    const TextView rest(buffer_.data() + position_, filled_ - position_);
+    const TextView piece = rest.substr(0, LineEnd(rest));
+    AppendWithoutCarriageReturns(piece, line_);
+    position_ += piece.size();
+    if (piece.size() != rest.size()) {
+      ++position_;  // the line feed or zero byte
       break;
     }
   }
-  return line;
+  return line_;
 }
 
 }  // namespace quillstem

@@ -31,8 +31,9 @@ class LineReader {
   bool AtEnd() const;
 
   // A line ends at a line feed or a zero byte, both consumed, or at the end.
-  // Carriage returns are dropped wherever they stand.
-  Text ReadLine();
+  // Carriage returns are dropped wherever they stand. The view is good until
+  // the next call: the line's room is reused from line to line.
+  TextView ReadLine();
 
  private:
   bool Refill();
@@ -43,6 +44,7 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
+  Text line_;
 };
 
 }  // namespace quillstem

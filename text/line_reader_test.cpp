@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 // Guarded so that a reader which never reaches its end fails instead of hanging.
 std::vector<Text> ReadAll(LineReader& reader, std::size_t limit = 1000) {
   std::vector<Text> lines;
-  while (!reader.AtEnd() && lines.size() < limit) lines.push_back(reader.ReadLine());
+  while (!reader.AtEnd() && lines.size() < limit) lines.emplace_back(reader.ReadLine());
   return lines;
 }
 
@@ -36,17 +36,17 @@ struct LinesCase {
 
 const LinesCase kLinesCases[] = {
     {"Empty", ""sv, {}},
-    {"OneLineWithLineFeed", "abc\n"sv, {u"abc"}},
-    {"LastLineWithoutLineFeed", "abc\ndef"sv, {u"abc", u"def"}},
-    {"EmptyLinesKept", "\n\na\n\n"sv, {u"", u"", u"a", u""}},
-    {"LoneLineFeed", "\n"sv, {u""}},
-    {"CrLfAsLf", "a\r\nb\r\n"sv, {u"a", u"b"}},
-    {"CrDroppedAnywhere", "\ra\rb\r\n\r"sv, {u"ab", u""}},
-    {"CrOnlyFileIsOneLine", "one\rtwo\rthree\r"sv, {u"onetwothree"}},
-    {"ZeroByteEndsALine", "a\0b\0\0c"sv, {u"a", u"b", u"", u"c"}},
-    {"ZeroByteAtTheEnd", "a\0"sv, {u"a"}},
-    {"HighBytesKeepTheirCodes", "\x80\xA0\xE9\xFF\n"sv, {u"\u0080\u00A0\u00E9\u00FF"}},
-    {"Bom", "\xEF\xBB\xBF.lib\n"sv, {u"\u00EF\u00BB\u00BF.lib"}},
+    {"OneLineWithLineFeed", "abc\n"sv, {"abc"}},
+    {"LastLineWithoutLineFeed", "abc\ndef"sv, {"abc", "def"}},
+    {"EmptyLinesKept", "\n\na\n\n"sv, {"", "", "a", ""}},
+    {"LoneLineFeed", "\n"sv, {""}},
+    {"CrLfAsLf", "a\r\nb\r\n"sv, {"a", "b"}},
+    {"CrDroppedAnywhere", "\ra\rb\r\n\r"sv, {"ab", ""}},
+    {"CrOnlyFileIsOneLine", "one\rtwo\rthree\r"sv, {"onetwothree"}},
+    {"ZeroByteEndsALine", "a\0b\0\0c"sv, {"a", "b", "", "c"}},
+    {"ZeroByteAtTheEnd", "a\0"sv, {"a"}},
+    {"HighBytesKeepTheirCodes", "\x80\xA0\xE9\xFF\n"sv, {"\x80\xA0\xE9\xFF"}},
+    {"Bom", "\xEF\xBB\xBF.lib\n"sv, {"\xEF\xBB\xBF.lib"}},
 };
 
 class LineReaderLinesTest : public testing::TestWithParam<LinesCase> {};
@@ -69,9 +69,9 @@ TEST(LineReaderTest, EmptyFileIsAtItsEndAtOnce) {
 TEST(LineReaderTest, AtEndRightAfterAFinalLineFeed) {
   MemorySource source("a\nb\n");
   LineReader reader(source, 4);
-  EXPECT_EQ(reader.ReadLine(), u"a");
+  EXPECT_EQ(reader.ReadLine(), "a");
   EXPECT_FALSE(reader.AtEnd());
-  EXPECT_EQ(reader.ReadLine(), u"b");
+  EXPECT_EQ(reader.ReadLine(), "b");
   EXPECT_TRUE(reader.AtEnd());
 }
 
@@ -80,8 +80,8 @@ TEST(LineReaderTest, LinesLongerThanAnyBuffer) {
   const std::string second(70000, 'y');
   const std::vector<Text> lines = ReadAll(first + "\r\n" + second);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], Text(first.size(), u'x'));
-  EXPECT_EQ(lines[1], Text(second.size(), u'y'));
+  EXPECT_EQ(lines[0], Text(first.size(), 'x'));
+  EXPECT_EQ(lines[1], Text(second.size(), 'y'));
 }
 
 TEST(LineReaderTest, LineFeedOnABufferBoundary) {
@@ -92,14 +92,14 @@ TEST(LineReaderTest, LineFeedOnABufferBoundary) {
     const std::vector<Text> lines = ReadAll(bytes);
     ASSERT_EQ(lines.size(), 2u) << at;
     EXPECT_EQ(lines[0].size(), at);
-    EXPECT_EQ(lines[1], u"b");
+    EXPECT_EQ(lines[1], "b");
   }
 }
 
 TEST(LineReaderTest, ConsumesNoMoreThanTheRecordedSize) {
   MemorySource source("abc\ndef\nghi\n");
   LineReader reader(source, 6);
-  EXPECT_EQ(ReadAll(reader), (std::vector<Text>{u"abc", u"de"}));
+  EXPECT_EQ(ReadAll(reader), (std::vector<Text>{"abc", "de"}));
   EXPECT_EQ(source.given(), 6u);
 }
 
@@ -109,7 +109,7 @@ TEST(LineReaderTest, ShortenedFileEndsTheReading) {
   LineReader reader(source, 100);
   const std::vector<Text> lines = ReadAll(reader);
   EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(lines, (std::vector<Text>{u"abc", u"de"}));
+  EXPECT_EQ(lines, (std::vector<Text>{"abc", "de"}));
 }
 
 TEST(LineReaderTest, ShortenedToNothingEndsTheReading) {
@@ -118,7 +118,7 @@ TEST(LineReaderTest, ShortenedToNothingEndsTheReading) {
   const std::vector<Text> lines = ReadAll(reader);
   EXPECT_TRUE(reader.AtEnd());
   EXPECT_LE(lines.size(), 1u);
-  for (const Text& line : lines) EXPECT_EQ(line, u"");
+  for (const Text& line : lines) EXPECT_EQ(line, "");
 }
 
 TEST(LineReaderTest, ShortenedAfterAFinalLineFeedEndsTheReading) {
@@ -128,7 +128,7 @@ TEST(LineReaderTest, ShortenedAfterAFinalLineFeedEndsTheReading) {
   EXPECT_TRUE(reader.AtEnd());
   ASSERT_GE(lines.size(), 1u);
   EXPECT_LE(lines.size(), 2u);
-  EXPECT_EQ(lines[0], u"abc");
+  EXPECT_EQ(lines[0], "abc");
 }
 
 }  // namespace

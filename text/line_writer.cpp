@@ -1,39 +1,34 @@
 #include "text/line_writer.h"
 
-#include <algorithm>
-
 #include "text/fatal_error.h"
 
 namespace quillstem {
 
 namespace {
-constexpr std::size_t kFlushThreshold = 1 << 16;
+constexpr std::size_t kBufferSize = 1 << 16;
 }
 
-LineWriter::LineWriter(ByteSink& sink) : sink_(sink) { buffer_.reserve(2 * kFlushThreshold); }
+LineWriter::LineWriter(ByteSink& sink) : sink_(sink), buffer_(kBufferSize) {}
 
 LineWriter::~LineWriter() {
-  if (!buffer_.empty()) sink_.Write(buffer_);
+  if (used_ != 0) sink_.Write({buffer_.data(), used_});
 }
 
-void LineWriter::WriteLine(std::initializer_list<TextView> pieces) {
-  std::size_t length = 2;
-  for (TextView piece : pieces) length += piece.size();
-  const std::size_t start = buffer_.size();
-  buffer_.resize(start + length);
-  char* out = buffer_.data() + start;
-  for (TextView piece : pieces) {
-    out = std::transform(piece.begin(), piece.end(), out, [](char16_t code) { return static_cast<char>(code & 0xFF); });
+LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
+  while (!piece.empty()) {
+    if (used_ == buffer_.size()) Flush();
+    const std::size_t taken = std::min(piece.size(), buffer_.size() - used_);
+    std::copy_n(piece.begin(), taken, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += taken;
+    piece.remove_prefix(taken);
   }
-  out[0] = '\r';
-  out[1] = '\n';
-  if (buffer_.size() >= kFlushThreshold) Flush();
+  return *this;
 }
 
 void LineWriter::Flush() {
-  if (buffer_.empty()) return;
-  const bool written = sink_.Write(buffer_);
-  buffer_.clear();
+  if (used_ == 0) return;
+  const bool written = sink_.Write({buffer_.data(), used_});
+  used_ = 0;
   if (!written) throw FatalError(kStreamWriteError);
 }
 

@@ -46,44 +46,60 @@ std::string Written(void (*write)(LineWriter&)) {
   return sink.All();
 }
 
-TEST(LineWriterTest, LowEightBitsThenCrLf) {
-  const Text line = {u'a', 0x00E9, 0x00FF, 0x0178, 0x039C, 0x0100, u'\t'};
-  RecordingSink sink;
-  LineWriter writer(sink);
-  writer.WriteLine(line);
-  writer.Flush();
-  EXPECT_EQ(sink.All(), "a\xE9\xFF\x78\x9C\x00\t\r\n"sv);
-}
-
 TEST(LineWriterTest, EmptyLineIsJustCrLf) {
-  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine(u""); }), "\r\n");
+  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine(""); }), "\r\n");
   EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine({}); }), "\r\n");
 }
 
 TEST(LineWriterTest, PiecesAreJoinedIntoOneLine) {
   EXPECT_EQ(Written([](LineWriter& w) {
-              w.WriteLine({u"\tFunction ", u"", u"Foo", u":", u"Int"});
-              w.WriteLine(u"Public");
+              w.WriteLine({"\tFunction ", "", "Foo", ":", "Int"});
+              w.WriteLine("Public");
             }),
             "\tFunction Foo:Int\r\nPublic\r\n");
 }
 
-TEST(LineWriterTest, BytesReadFromADeclarationsFileComeBackTheSame) {
+TEST(LineWriterTest, EveryCodeComesOutAsItsByte) {
   std::string bytes;
-  for (int byte = 1; byte < 256; ++byte) {
-    if (byte != '\n' && byte != '\r') bytes.push_back(static_cast<char>(byte));
-  }
+  for (int byte = 0; byte < 256; ++byte) bytes.push_back(static_cast<char>(byte));
   RecordingSink sink;
   LineWriter writer(sink);
-  writer.WriteLine(FromBytes(bytes));
+  writer.WriteLine(bytes);
   writer.Flush();
   EXPECT_EQ(sink.All(), bytes + "\r\n");
+}
+
+TEST(LineWriterTest, ALineBuiltPieceByPiece) {
+  EXPECT_EQ(Written([](LineWriter& w) {
+              w.Put("a").Put("").Put("bc");
+              w.EndLine();
+              w.EndLine();
+            }),
+            "abc\r\n\r\n");
+}
+
+// A parameter list can be megabytes long: pieces larger than the buffer, and
+// pieces that straddle its end, must arrive whole and in order.
+TEST(LineWriterTest, PiecesLargerThanTheBufferArriveWhole) {
+  std::string huge(300000, 'x');
+  for (std::size_t i = 0; i < huge.size(); i += 7) huge[i] = static_cast<char>('a' + i % 26);
+  RecordingSink sink;
+  std::string expected;
+  {
+    LineWriter writer(sink);
+    for (int i = 0; i < 3; ++i) {
+      writer.Put("<").Put(huge).Put(">").EndLine();
+      expected += "<" + huge + ">\r\n";
+    }
+    writer.Flush();
+  }
+  EXPECT_EQ(sink.All(), expected);
 }
 
 TEST(LineWriterTest, BuffersManyLinesIntoFewWrites) {
   RecordingSink sink;
   LineWriter writer(sink);
-  for (int i = 0; i < 100; ++i) writer.WriteLine(u"line");
+  for (int i = 0; i < 100; ++i) writer.WriteLine("line");
   writer.Flush();
   EXPECT_LT(sink.calls.size(), 10u);
   std::string expected;
@@ -118,7 +134,7 @@ TEST(LineWriterTest, DestructionHandsOverWhatIsStillBuffered) {
   RecordingSink sink;
   {
     LineWriter writer(sink);
-    writer.WriteLine(u"last");
+    writer.WriteLine("last");
   }
   EXPECT_EQ(sink.All(), "last\r\n");
 }
@@ -126,12 +142,12 @@ TEST(LineWriterTest, DestructionHandsOverWhatIsStillBuffered) {
 TEST(LineWriterTest, RefusedFlushIsFatal) {
   RefusingSink sink;
   LineWriter writer(sink);
-  writer.WriteLine(u"line");
+  writer.WriteLine("line");
   try {
     writer.Flush();
     FAIL() << "a refused write passed silently";
   } catch (const FatalError& error) {
-    EXPECT_EQ(error.message(), u"Error writing to stream");
+    EXPECT_EQ(error.message(), "Error writing to stream");
   }
   EXPECT_EQ(sink.calls, 1);
 }
@@ -142,10 +158,10 @@ TEST(LineWriterTest, RefusedBufferedLinesAreFatal) {
   RefusingSink sink;
   LineWriter writer(sink);
   try {
-    for (int i = 0; i < 1000000; ++i) writer.WriteLine(u"line");
+    for (int i = 0; i < 1000000; ++i) writer.WriteLine("line");
     FAIL() << "a refused write passed silently";
   } catch (const FatalError& error) {
-    EXPECT_EQ(error.message(), u"Error writing to stream");
+    EXPECT_EQ(error.message(), "Error writing to stream");
   }
   EXPECT_EQ(sink.calls, 1);
 }

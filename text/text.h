@@ -1,6 +1,11 @@
-// Text as the converter sees it: a sequence of 16-bit character codes, with
-// the handful of operations the declarations format needs. Positions are
-// 1-based and every comparison is an exact comparison of codes.
+// Text as the converter sees it: a sequence of character codes, with the
+// handful of operations the declarations format needs. Positions are 1-based
+// and every comparison is an exact comparison of codes.
+//
+// A text holds one byte per code. Every code the converter meets fits one:
+// the declarations file gives one code per byte and every other text is
+// ASCII, so the files are read and written as plain copies. Upper-casing is
+// the one operation whose result can leave the byte range; see ToUpperCase.
 //
 // The operations that only cut a text return views into their argument: a
 // million declarations are parsed without copying every piece of every line.
@@ -15,8 +20,8 @@
 
 namespace quillstem {
 
-using Text = std::u16string;
-using TextView = std::u16string_view;
+using Text = std::string;
+using TextView = std::string_view;
 
 // Leftmost occurrence of `part` starting at or after `start`, or 0.
 std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start = 1);
@@ -24,19 +29,19 @@ TextView LeftPart(TextView text, std::ptrdiff_t n);
 // A negative `n` means "up to the end".
 TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n = -1);
 TextView TrimBlanks(TextView text);
-Text ReplaceAll(TextView text, TextView part, TextView replacement);
-std::vector<TextView> SplitAt(TextView text, TextView separator);
+// Replaces the contents of `pieces`, whose room is kept for the next call.
+void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces);
 // Case mappings work on their own copy; pass an rvalue to spare one.
 Text ToLowerCase(Text text);
+// Two codes upper-case beyond 255: 181 to 924 and 255 to 376. They keep the
+// low eight bits of their mapping (156 and 120), which is all of them that
+// the output files, where upper-cased names go, ever show.
 Text ToUpperCase(Text text);
 
 Text Join(std::initializer_list<TextView> pieces);
 
-// One character per byte, as the declarations file is read.
-Text FromBytes(std::string_view bytes);
-// The low eight bits of every code, as the output files are written.
-std::string ToLowBytes(TextView text);
-// Each code encoded by itself in one to three bytes, as console lines are.
+// Each code encoded by itself, as console lines are: below 128 as one byte,
+// the rest as two.
 std::string ToUtf8(TextView text);
 
 }  // namespace quillstem

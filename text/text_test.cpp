@@ -18,37 +18,37 @@ TEST(FindTextTest, PositionsAreOneBasedAndZeroMeansNotFound) {
     std::ptrdiff_t found;
   };
   const Case cases[] = {
-      {u"a(b(c", u"(", 1, 2},
-      {u"a(b(c", u"(", 2, 2},  // an occurrence at the start position counts
-      {u"a(b(c", u"(", 3, 4},
-      {u"a(b(c", u"(", 5, 0},
-      {u"(ab", u"(", 0, 1},    // a start below 1 counts as 1
-      {u"(ab", u"(", -7, 1},
-      {u"abc", u"c", 3, 3},
-      {u"abc", u"c", 4, 0},    // one past the end
-      {u"abc", u"c", 99, 0},
-      {u"abc", u"x", 1, 0},
-      {u"", u"x", 1, 0},
-      {u"aXa", u"x", 1, 0},    // case-sensitive
-      {u"a::b", u"::", 1, 2},
-      {u"abab", u"ab", 2, 3},
-      {u"aba", u"ab", 2, 0},   // must fit completely
+      {"a(b(c", "(", 1, 2},
+      {"a(b(c", "(", 2, 2},  // an occurrence at the start position counts
+      {"a(b(c", "(", 3, 4},
+      {"a(b(c", "(", 5, 0},
+      {"(ab", "(", 0, 1},    // a start below 1 counts as 1
+      {"(ab", "(", -7, 1},
+      {"abc", "c", 3, 3},
+      {"abc", "c", 4, 0},    // one past the end
+      {"abc", "c", 99, 0},
+      {"abc", "x", 1, 0},
+      {"", "x", 1, 0},
+      {"aXa", "x", 1, 0},    // case-sensitive
+      {"a::b", "::", 1, 2},
+      {"abab", "ab", 2, 3},
+      {"aba", "ab", 2, 0},   // must fit completely
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(Join({c.text, u" / ", c.part})) + " from " + std::to_string(c.start));
+    SCOPED_TRACE(ToUtf8(Join({c.text, " / ", c.part})) + " from " + std::to_string(c.start));
     EXPECT_EQ(FindText(c.text, c.part, c.start), c.found);
   }
 }
 
-TEST(FindTextTest, StartDefaultsToTheFirstPosition) { EXPECT_EQ(FindText(u"x:y:z", u":"), 2); }
+TEST(FindTextTest, StartDefaultsToTheFirstPosition) { EXPECT_EQ(FindText("x:y:z", ":"), 2); }
 
 TEST(LeftPartTest, TakesAtMostNCharacters) {
-  EXPECT_EQ(LeftPart(u"abcd", 2), u"ab");
-  EXPECT_EQ(LeftPart(u"abcd", 4), u"abcd");
-  EXPECT_EQ(LeftPart(u"abcd", 50), u"abcd");
-  EXPECT_EQ(LeftPart(u"abcd", 0), u"");
-  EXPECT_EQ(LeftPart(u"abcd", -1), u"");
-  EXPECT_EQ(LeftPart(u"", 3), u"");
+  EXPECT_EQ(LeftPart("abcd", 2), "ab");
+  EXPECT_EQ(LeftPart("abcd", 4), "abcd");
+  EXPECT_EQ(LeftPart("abcd", 50), "abcd");
+  EXPECT_EQ(LeftPart("abcd", 0), "");
+  EXPECT_EQ(LeftPart("abcd", -1), "");
+  EXPECT_EQ(LeftPart("", 3), "");
 }
 
 TEST(MiddlePartTest, CountsFromOneAndStopsAtTheEnd) {
@@ -58,15 +58,15 @@ TEST(MiddlePartTest, CountsFromOneAndStopsAtTheEnd) {
     TextView expected;
   };
   const Case cases[] = {
-      {1, -1, u"abcd"}, {2, -1, u"bcd"}, {4, -1, u"d"},  {5, -1, u""}, {6, -1, u""},
-      {2, 2, u"bc"},    {2, 0, u""},     {3, 10, u"cd"}, {4, 1, u"d"}, {5, 1, u""},
+      {1, -1, "abcd"}, {2, -1, "bcd"}, {4, -1, "d"},  {5, -1, ""}, {6, -1, ""},
+      {2, 2, "bc"},    {2, 0, ""},     {3, 10, "cd"}, {4, 1, "d"}, {5, 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.p) + "," + std::to_string(c.n));
-    EXPECT_EQ(MiddlePart(u"abcd", c.p, c.n), c.expected);
+    EXPECT_EQ(MiddlePart("abcd", c.p, c.n), c.expected);
   }
-  EXPECT_EQ(MiddlePart(u"abcd", 3), u"cd");  // the default is up to the end
-  EXPECT_EQ(MiddlePart(u"", 1, -1), u"");
+  EXPECT_EQ(MiddlePart("abcd", 3), "cd");  // the default is up to the end
+  EXPECT_EQ(MiddlePart("", 1, -1), "");
 }
 
 TEST(TrimBlanksTest, RemovesEveryCodeUpTo32AtBothEnds) {
@@ -75,13 +75,13 @@ TEST(TrimBlanksTest, RemovesEveryCodeUpTo32AtBothEnds) {
     TextView expected;
   };
   const Case cases[] = {
-      {u"  a b  ", u"a b"},
-      {u"\0\t\r\n\x1F a\tb \x01\0"sv, u"a\tb"},
-      {u"\x7F" u"a" u"\x7F", u"\x7F" u"a" u"\x7F"},  // DEL is not a blank
-      {u"\xA0" u"a" u"\xA0", u"\xA0" u"a" u"\xA0"},  // nor is the no-break space
-      {u"\x21", u"\x21"},
-      {u" \t\r\n\0 \x20"sv, u""},
-      {u"", u""},
+      {"  a b  ", "a b"},
+      {"\0\t\r\n\x1F a\tb \x01\0"sv, "a\tb"},
+      {"\x7F" "a" "\x7F", "\x7F" "a" "\x7F"},  // DEL is not a blank
+      {"\xA0" "a" "\xA0", "\xA0" "a" "\xA0"},  // nor is the no-break space
+      {"\x21", "\x21"},
+      {" \t\r\n\0 \x20"sv, ""},
+      {"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -90,34 +90,16 @@ TEST(TrimBlanksTest, RemovesEveryCodeUpTo32AtBothEnds) {
 }
 
 TEST(TrimBlanksTest, EveryControlCodeIsABlank) {
-  for (char16_t code = 0; code <= 32; ++code) {
-    const Text text = {code, u'x', code};
-    EXPECT_EQ(TrimBlanks(text), u"x") << "code " << int{code};
+  for (char code = 0; code <= 32; ++code) {
+    const Text text = {code, 'x', code};
+    EXPECT_EQ(TrimBlanks(text), "x") << "code " << int{code};
   }
 }
 
-TEST(ReplaceAllTest, ScansOnceFromLeftToRight) {
-  struct Case {
-    TextView text;
-    TextView part;
-    TextView replacement;
-    TextView expected;
-  };
-  const Case cases[] = {
-      {u"a%(b%, c%)", u"%", u":Int", u"a:Int(b:Int, c:Int)"},
-      {u"aaa", u"a", u"aa", u"aaaaaa"},  // inserted text is not scanned again
-      {u"a%", u"%", u"%%", u"a%%"},
-      {u"aaa", u"aa", u"b", u"ba"},      // occurrences never overlap
-      {u"aaaa", u"aa", u"b", u"bb"},
-      {u"abc", u"x", u"y", u"abc"},
-      {u"abc", u"b", u"", u"ac"},
-      {u"", u"%", u":Int", u""},
-      {u"%", u"%", u":Int", u":Int"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(Join({c.text, u" / ", c.part, u" / ", c.replacement})));
-    EXPECT_EQ(ReplaceAll(c.text, c.part, c.replacement), c.expected);
-  }
+std::vector<TextView> Split(TextView text, TextView separator) {
+  std::vector<TextView> pieces;
+  SplitAt(text, separator, pieces);
+  return pieces;
 }
 
 TEST(SplitAtTest, KSeparatorsGiveKPlusOnePieces) {
@@ -126,72 +108,61 @@ TEST(SplitAtTest, KSeparatorsGiveKPlusOnePieces) {
     std::vector<TextView> pieces;
   };
   const Case cases[] = {
-      {u"a,b,c", {u"a", u"b", u"c"}},
-      {u"a", {u"a"}},
-      {u"", {u""}},
-      {u",", {u"", u""}},
-      {u",a", {u"", u"a"}},
-      {u"a,", {u"a", u""}},
-      {u"a,,b", {u"a", u"", u"b"}},
-      {u" a , b ", {u" a ", u" b "}},  // pieces are not trimmed
-      {u",,,", {u"", u"", u"", u""}},
+      {"a,b,c", {"a", "b", "c"}},
+      {"a", {"a"}},
+      {"", {""}},
+      {",", {"", ""}},
+      {",a", {"", "a"}},
+      {"a,", {"a", ""}},
+      {"a,,b", {"a", "", "b"}},
+      {" a , b ", {" a ", " b "}},  // pieces are not trimmed
+      {",,,", {"", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
-    EXPECT_EQ(SplitAt(c.text, u","), c.pieces);
+    EXPECT_EQ(Split(c.text, ","), c.pieces);
   }
 }
 
 TEST(SplitAtTest, LongerSeparatorIsMatchedWhole) {
-  EXPECT_EQ(SplitAt(u"a, b,c, ", u", "), (std::vector<TextView>{u"a", u"b,c", u""}));
+  EXPECT_EQ(Split("a, b,c, ", ", "), (std::vector<TextView>{"a", "b,c", ""}));
 }
 
 // An empty separator occurs nowhere; splitting at it must not loop for ever.
 TEST(SplitAtTest, EmptySeparatorGivesTheWholeText) {
-  EXPECT_EQ(SplitAt(u"abc", u""), (std::vector<TextView>{u"abc"}));
+  EXPECT_EQ(Split("abc", ""), (std::vector<TextView>{"abc"}));
+}
+
+TEST(SplitAtTest, PiecesOfAnEarlierSplitAreReplaced) {
+  std::vector<TextView> pieces = {"left", "over", "from", "before"};
+  SplitAt("x,y", ",", pieces);
+  EXPECT_EQ(pieces, (std::vector<TextView>{"x", "y"}));
 }
 
 TEST(JoinTest, ConcatenatesInOrder) {
-  EXPECT_EQ(Join({u"ab", u"", u"c", u"de"}), u"abcde");
-  EXPECT_EQ(Join({}), u"");
+  EXPECT_EQ(Join({"ab", "", "c", "de"}), "abcde");
+  EXPECT_EQ(Join({}), "");
 }
 
-TEST(ToUtf8Test, EncodesEachCodeInOneToThreeBytes) {
+TEST(ToUtf8Test, EncodesCodesFrom128InTwoBytes) {
   struct Case {
-    char16_t code;
+    char code;
     std::string_view bytes;
   };
   const Case cases[] = {
-      {0x0001, "\x01"},
-      {0x007F, "\x7F"},
-      {0x0080, "\xC2\x80"},
-      {0x00E9, "\xC3\xA9"},
-      {0x00FF, "\xC3\xBF"},
-      {0x07FF, "\xDF\xBF"},
-      {0x0800, "\xE0\xA0\x80"},
-      {0x20AC, "\xE2\x82\xAC"},
-      {0xD800, "\xED\xA0\x80"},  // a lone surrogate is encoded by itself too
-      {0xFFFF, "\xEF\xBF\xBF"},
+      {'\x01', "\x01"},
+      {'\x7F', "\x7F"},
+      {'\x80', "\xC2\x80"},
+      {'\xBF', "\xC2\xBF"},
+      {'\xC0', "\xC3\x80"},
+      {'\xE9', "\xC3\xA9"},
+      {'\xFF', "\xC3\xBF"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ToUtf8(Text(1, c.code)), c.bytes) << "code " << int{c.code};
+    EXPECT_EQ(ToUtf8(Text(1, c.code)), c.bytes) << "code " << int{static_cast<unsigned char>(c.code)};
   }
-  EXPECT_EQ(ToUtf8(u"a\u00E9\u20AC"), "a\xC3\xA9\xE2\x82\xAC");
-  EXPECT_EQ(ToUtf8(u""), "");
-}
-
-TEST(ToLowBytesTest, KeepsTheLowEightBitsOfEachCode) {
-  const Text text = {u'A', 0x00FF, 0x0178, 0x039C, 0x0100, 0x0080};
-  EXPECT_EQ(ToLowBytes(text), "A\xFF\x78\x9C\x00\x80"sv);
-}
-
-TEST(FromBytesTest, EveryByteBecomesTheSameCode) {
-  std::string bytes;
-  for (int byte = 0; byte < 256; ++byte) bytes.push_back(static_cast<char>(byte));
-  const Text text = FromBytes(bytes);
-  ASSERT_EQ(text.size(), 256u);
-  for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i], i) << "byte " << i;
-  EXPECT_EQ(ToLowBytes(text), bytes);
+  EXPECT_EQ(ToUtf8("a\xE9z"), "a\xC3\xA9z");
+  EXPECT_EQ(ToUtf8(""), "");
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Records for the writers' tests, kept the way the parser keeps them.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+#include "decls/function_data.h"
+
+namespace quillstem {
+
+class RecordsForTests {
+ public:
+  const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams) {
+    FunctionData& record = FunctionData::AddFunction(list_);
+    record.fname = list_->Keep({fname});
+    record.rtype = list_->Keep({rtype});
+    const std::span<TextView> params = list_->KeepViews(mparams.size());
+    std::transform(mparams.begin(), mparams.end(), params.begin(), [this](TextView param) { return list_->Keep({param}); });
+    record.mparams = params;
+    return record;
+  }
+
+  // The list as the writers get it; made empty if nothing was added.
+  const FunctionList& list() {
+    if (!list_) list_.emplace();
+    return *list_;
+  }
+
+ private:
+  std::optional<FunctionList> list_;
+};
+
+}  // namespace quillstem
