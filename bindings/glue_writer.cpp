@@ -62,51 +62,52 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// " int a,float b " for a:Int and b:Float; a lone blank when nothing is usable.
-// Texts without a colon have no type word and are left out.
-void PutCParameterList(LineWriter& file, std::span<const TextView> mparams) {
-  TextView separator = " ";
+// The parameters the typedef declares, with their C types: texts without a
+// colon have no type word and are left out.
+void MapCParameters(std::span<const TextView> mparams, std::vector<CParameter>& cParameters) {
+  cParameters.clear();
   for (TextView param : mparams) {
     const std::ptrdiff_t colon = FindText(param, ":");
     if (colon == 0) continue;
-    file.Put(separator).Put(MapCType(MiddlePart(param, colon + 1), false)).Put(" ").Put(LeftPart(param, colon - 1));
+    cParameters.push_back({MapCType(MiddlePart(param, colon + 1), false), LeftPart(param, colon - 1)});
+  }
+}
+
+// " int a,float b " for a:Int and b:Float; a lone blank when there is none.
+void PutCParameterList(LineWriter& file, std::span<const CParameter> cParameters) {
+  TextView separator = " ";
+  for (const CParameter& parameter : cParameters) {
+    file.Put(separator).Put(parameter.type).Put(" ").Put(parameter.name);
     separator = ",";
   }
   file.Put(" ");
-}
-
-// Every type is mapped before the line is begun, so that a type without a C
-// mapping leaves no half-written line behind; the result type is mapped first,
-// so its error wins over a parameter's.
-void CheckCTypes(const FunctionData& record) {
-  MapCType(record.rtype, true);
-  for (TextView param : record.mparams) {
-    const std::ptrdiff_t colon = FindText(param, ":");
-    if (colon != 0) MapCType(MiddlePart(param, colon + 1), false);
-  }
 }
 
 }  // namespace
 
 void GlueWriter::WritePreamble() { WriteLines(file_, kPreamble); }
 
+// Every type is mapped before the line is begun, so that a type without a C
+// mapping leaves no half-written line behind; the result type is mapped
+// first, so its error wins over a parameter's.
 void GlueWriter::WriteTypedef(const FunctionData& record) {
-  CheckCTypes(record);
-  file_.Put("BBDECL typedef ").Put(MapCType(record.rtype, true)).Put(" (__stdcall *");
+  const TextView resultType = MapCType(record.rtype, true);
+  MapCParameters(record.mparams, cParameters_);
+  file_.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *");
   file_.Put(PointerTypeName(record.fname, pointerType_)).Put(")(");
-  PutCParameterList(file_, record.mparams);
+  PutCParameterList(file_, cParameters_);
   file_.Put(");").EndLine();
 }
 
 void GlueWriter::WriteLookup(const FunctionData& record) {
   const TextView symbol = DllSymbolName(record.fname, symbol_);
   const TextView pointerType = PointerTypeName(record.fname, pointerType_);
-  file_.WriteLine({"\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");"});
+  file_.WriteLine("\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
   file_.WriteLine("");
-  file_.WriteLine({"\t\tif (", record.fname, " == NULL)"});
+  file_.WriteLine("\t\tif (", record.fname, " == NULL)");
   file_.WriteLine("\t\t{");
-  file_.WriteLine({"\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
-                   "\\\") declared but not found in DLL!\\n\";"});
+  file_.WriteLine("\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
+                  "\\\") declared but not found in DLL!\\n\";");
   file_.WriteLine("\t\t}");
   file_.WriteLine("");
 }
@@ -114,7 +115,7 @@ void GlueWriter::WriteLookup(const FunctionData& record) {
 void GlueWriter::WriteBody(const FunctionList& list) {
   file_.WriteLine("");
   for (const FunctionData& record : list) {
-    file_.WriteLine({PointerTypeName(record.fname, pointerType_), " ", record.fname, ";"});
+    file_.WriteLine(PointerTypeName(record.fname, pointerType_), " ", record.fname, ";");
   }
   WriteLines(file_, kInitHead);
   for (const FunctionData& record : list) WriteLookup(record);

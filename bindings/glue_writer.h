@@ -1,10 +1,18 @@
 // Writes quillstemlib.cpp: the C++ side that loads quillstem.dll at run time.
 #pragma once
 
+#include <vector>
+
 #include "decls/function_data.h"
 #include "text/line_writer.h"
 
 namespace quillstem {
+
+// A parameter as a typedef declares it.
+struct CParameter {
+  TextView type;
+  TextView name;
+};
 
 class GlueWriter {
  public:
@@ -21,9 +29,10 @@ class GlueWriter {
   void WriteLookup(const FunctionData& record);
 
   LineWriter& file_;
-  // The names derived from a record, rebuilt for every record in the same room.
+  // What is derived from a record, rebuilt for every record in the same room.
   Text pointerType_;
   Text symbol_;
+  std::vector<CParameter> cParameters_;
 };
 
 }  // namespace quillstem

@@ -1,5 +1,6 @@
 #include "bindings/type_map.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -60,10 +61,14 @@ TextView DllSymbolName(TextView fname, Text& room) {
 }
 
 TextView PointerTypeName(TextView fname, Text& room) {
+  constexpr TextView kPrefix = "LP";
   const auto [head, tail] = SplitSymbol(fname);
-  room.clear();
-  room.append("LP").append(head).append(tail);
-  room = ToUpperCase(std::move(room));
+  const auto upperCase = [](char code) { return ToUpperCase(code); };
+  // Sized once and filled in one pass: this runs three times per record.
+  room.resize(kPrefix.size() + head.size() + tail.size());
+  auto out = std::copy(kPrefix.begin(), kPrefix.end(), room.begin());
+  out = std::transform(head.begin(), head.end(), out, upperCase);
+  std::transform(tail.begin(), tail.end(), out, upperCase);
   return room;
 }
 

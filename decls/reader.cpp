@@ -1,12 +1,19 @@
 #include "decls/reader.h"
 
+#include <algorithm>
+
 #include "decls/parser.h"
 
 namespace quillstem {
 
 namespace {
 
-bool IsLibraryLine(TextView trimmed) { return ToLowerCase(Text(LeftPart(trimmed, 4))) == ".lib"; }
+bool IsLibraryLine(TextView trimmed) {
+  constexpr TextView kKeyword = ".lib";
+  const TextView start = LeftPart(trimmed, static_cast<std::ptrdiff_t>(kKeyword.size()));
+  return std::equal(start.begin(), start.end(), kKeyword.begin(), kKeyword.end(),
+                    [](char code, char keyword) { return ToLowerCase(code) == keyword; });
+}
 
 // The library name is checked but not kept: the glue always loads the same DLL.
 // The closing quote is searched from two characters after the opening one, so

@@ -1,6 +1,7 @@
 #include "decls/reserved_words.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quillstem {
 
@@ -19,13 +20,35 @@ bool BareNameEquals(TextView piece, TextView word) {
   return matched == word.size();
 }
 
+// Whether a reserved word starts with the code, by code.
+constexpr std::array<bool, 256> kStartsAWord = [] {
+  std::array<bool, 256> starts{};
+  for (TextView word : ReservedWords) starts[static_cast<unsigned char>(word.front())] = true;
+  return starts;
+}();
+
 std::size_t ReservedMatches(TextView piece) {
-  // Most pieces are told apart from every word by their length alone.
+  // Most pieces are told apart from every word by their first letter alone.
+  const auto first = std::find_if_not(piece.begin(), piece.end(), IsSuffix);
+  if (first == piece.end() || !kStartsAWord[static_cast<unsigned char>(*first)]) return 0;
   const auto bareLength = piece.size() - static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), IsSuffix));
   return static_cast<std::size_t>(
       std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, [piece, bareLength](TextView word) {
         return word.size() == bareLength && BareNameEquals(piece, word);
       }));
+}
+
+// Calls `visit(piece, last)` for every piece between the commas of
+// `params`, each with its own blanks; a comma at the end leaves an empty last
+// piece.
+template <typename Visit>
+void ForEachPiece(TextView params, Visit visit) {
+  while (true) {
+    const std::ptrdiff_t comma = FindText(params, ",");
+    if (comma == 0) return visit(params, true);
+    visit(LeftPart(params, comma - 1), false);
+    params = MiddlePart(params, comma + 1);
+  }
 }
 
 }  // namespace
@@ -36,20 +59,18 @@ TextView EscapeReservedParams(TextView text, Text& room) {
   if (close == 0) return text;
   const TextView inner = MiddlePart(text, open + 1, close - open - 1);
   if (inner.empty()) return text;
+  const TextView params = TrimBlanks(inner);
+
+  // Most declarations name nothing reserved and have no blanks just inside
+  // their brackets: then the result is the text up to its ")" as it stands.
+  bool anyReserved = false;
+  ForEachPiece(params, [&anyReserved](TextView piece, bool) { anyReserved = anyReserved || ReservedMatches(piece) > 0; });
+  if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
 
   room.assign(LeftPart(text, open));
-  // The pieces between commas, each with its own blanks; a comma at the end
-  // leaves an empty last piece.
-  TextView rest = TrimBlanks(inner);
-  while (true) {
-    const std::ptrdiff_t comma = FindText(rest, ",");
-    const TextView piece = comma == 0 ? rest : LeftPart(rest, comma - 1);
-    room.append(ReservedMatches(piece), '_').append(piece);
-    if (comma == 0) break;
-    room.push_back(',');
-    rest = MiddlePart(rest, comma + 1);
-  }
-  room.push_back(')');
+  ForEachPiece(params, [&room](TextView piece, bool last) {
+    room.append(ReservedMatches(piece), '_').append(piece).push_back(last ? ')' : ',');
+  });
   return room;
 }
 

@@ -7,8 +7,8 @@
 namespace quillstem {
 namespace {
 
-char Lower(int code) { return ToLowerCase(Text(1, static_cast<char>(code))).at(0); }
-char Upper(int code) { return ToUpperCase(Text(1, static_cast<char>(code))).at(0); }
+char Lower(int code) { return ToLowerCase(static_cast<char>(code)); }
+char Upper(int code) { return ToUpperCase(static_cast<char>(code)); }
 
 // Every code a text can hold is checked against the rules it must follow.
 int ExpectedLower(int code) {
@@ -36,12 +36,6 @@ TEST(CaseMappingTest, UpperCaseOfEveryCode) {
     EXPECT_EQ(kTitleCaseCodes[static_cast<std::size_t>(code)], ExpectedUpper(code)) << "code " << code;
     EXPECT_EQ(Upper(code), static_cast<char>(ExpectedUpper(code) & 0xFF)) << "code " << code;
   }
-}
-
-TEST(CaseMappingTest, WholeTextsKeepTheirLength) {
-  EXPECT_EQ(ToUpperCase("dxCreate\xDF\xFF\xB5" "9_"), "DXCREATE\xDF\x78\x9C" "9_");
-  EXPECT_EQ(ToLowerCase(".LIB \"X\xC9\xD7\""), ".lib \"x\xE9\xD7\"");
-  EXPECT_EQ(ToUpperCase(""), "");
 }
 
 }  // namespace

@@ -47,6 +47,22 @@ bool LineReader::Refill() {
 }
 
 TextView LineReader::ReadLine() {
+  // Usually the whole line is in the buffer, with no carriage return but at
+  // its very end; then it is handed out where it lies, without a copy.
+  if (position_ < filled_ || Refill()) {
+    const TextView rest(buffer_.data() + position_, filled_ - position_);
+    const std::size_t end = LineEnd(rest);
+    TextView line = rest.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (end != rest.size() && line.find('\r') == TextView::npos) {
+      position_ += end + 1;
+      return line;
+    }
+  }
+  return ReadLineInPieces();
+}
+
+TextView LineReader::ReadLineInPieces() {
   line_.clear();
   while (position_ < filled_ || Refill()) {
     const TextView rest(buffer_.data() + position_, filled_ - position_);

@@ -32,10 +32,12 @@ class LineReader {
 
   // A line ends at a line feed or a zero byte, both consumed, or at the end.
   // Carriage returns are dropped wherever they stand. The view is good until
-  // the next call: the line's room is reused from line to line.
+  // the next call: it points into the reader's own buffers.
   TextView ReadLine();
 
  private:
+  // A line that spans buffer refills or holds carriage returns inside.
+  TextView ReadLineInPieces();
   bool Refill();
 
   ByteSource& source_;

@@ -1,5 +1,7 @@
 #include "text/line_writer.h"
 
+#include <algorithm>
+
 #include "text/fatal_error.h"
 
 namespace quillstem {

@@ -48,12 +48,12 @@ std::string Written(void (*write)(LineWriter&)) {
 
 TEST(LineWriterTest, EmptyLineIsJustCrLf) {
   EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine(""); }), "\r\n");
-  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine({}); }), "\r\n");
+  EXPECT_EQ(Written([](LineWriter& w) { w.WriteLine(); }), "\r\n");
 }
 
 TEST(LineWriterTest, PiecesAreJoinedIntoOneLine) {
   EXPECT_EQ(Written([](LineWriter& w) {
-              w.WriteLine({"\tFunction ", "", "Foo", ":", "Int"});
+              w.WriteLine("\tFunction ", "", "Foo", ":", "Int");
               w.WriteLine("Public");
             }),
             "\tFunction Foo:Int\r\nPublic\r\n");

@@ -61,15 +61,9 @@ void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces) {
   pieces.push_back(text.substr(from));
 }
 
-Text ToLowerCase(Text text) {
-  for (char& code : text) code = static_cast<char>(kLowerCaseCodes[Code(code)]);
-  return text;
-}
+char ToLowerCase(char code) { return static_cast<char>(kLowerCaseCodes[Code(code)]); }
 
-Text ToUpperCase(Text text) {
-  for (char& code : text) code = static_cast<char>(kTitleCaseCodes[Code(code)] & 0xFF);
-  return text;
-}
+char ToUpperCase(char code) { return static_cast<char>(kTitleCaseCodes[Code(code)] & 0xFF); }
 
 Text Join(std::initializer_list<TextView> pieces) {
   std::size_t size = 0;

@@ -31,12 +31,12 @@ TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n = -1);
 TextView TrimBlanks(TextView text);
 // Replaces the contents of `pieces`, whose room is kept for the next call.
 void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces);
-// Case mappings work on their own copy; pass an rvalue to spare one.
-Text ToLowerCase(Text text);
+// Case mappings, code by code.
+char ToLowerCase(char code);
 // Two codes upper-case beyond 255: 181 to 924 and 255 to 376. They keep the
 // low eight bits of their mapping (156 and 120), which is all of them that
 // the output files, where upper-cased names go, ever show.
-Text ToUpperCase(Text text);
+char ToUpperCase(char code);
 
 Text Join(std::initializer_list<TextView> pieces);
 
