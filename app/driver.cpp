@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include <cstdlib>
+#include <memory_resource>
 #include <optional>
 
 #include "app/console.h"
@@ -68,6 +69,7 @@ Ending Convert(std::optional<FunctionList>& list) {
 void RunConversion() {
   platform::GuardStandardStreams();
   platform::EnterExecutableFolder();
+  std::pmr::set_default_resource(&platform::LongLivedMemory());
   // The records live until the process ends, and std::exit does not take
   // them apart one by one: a million records are released with the process.
   std::optional<FunctionList> list;
