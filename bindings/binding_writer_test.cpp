@@ -34,7 +34,8 @@ TEST(WriteBindingFunctionTest, Lines) {
       // Empty texts keep their position, unlike in the glue source.
       {records.Add("Mid", "Int", {"a:Int", "", "b:Int"}), "\tFunction Mid:Int (a:Int, , b:Int)\r\n"},
       {records.Add("Two", "Int", {"", ""}), "\tFunction Two:Int (, )\r\n"},
-      {records.Add("Esc", "Void", {"_type:Int", "__method:Float"}), "\tFunction Esc:Void (_type:Int, __method:Float)\r\n"},
+      {records.Add("Esc", "Void", {"_type:Int", "__method:Float"}),
+       "\tFunction Esc:Void (_type:Int, __method:Float)\r\n"},
       // Words are written as they are, even those the glue source rejects.
       {records.Add("Odd", "Int:Float", {"a:Int b", "nocolon"}), "\tFunction Odd:Int:Float (a:Int b, nocolon)\r\n"},
       {records.Add("", "Void", {"a:Int"}), "\tFunction :Void (a:Int)\r\n"},

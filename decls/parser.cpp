@@ -38,7 +38,9 @@ static_assert(NoTypeWordHoldsASuffix());
 // that stays as it is.
 constexpr std::array<TextView, 256> kTypeWordOf = [] {
   std::array<TextView, 256> typeWords{};
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) typeWords[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
+  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
+    typeWords[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
+  }
   return typeWords;
 }();
 

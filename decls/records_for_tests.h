@@ -16,7 +16,8 @@ class RecordsForTests {
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
     const std::span<TextView> params = list_->KeepViews(mparams.size());
-    std::transform(mparams.begin(), mparams.end(), params.begin(), [this](TextView param) { return list_->Keep({param}); });
+    std::transform(mparams.begin(), mparams.end(), params.begin(),
+                   [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
     return record;
   }

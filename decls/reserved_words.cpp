@@ -32,10 +32,10 @@ std::size_t ReservedMatches(TextView piece) {
   const auto first = std::find_if_not(piece.begin(), piece.end(), IsSuffix);
   if (first == piece.end() || !kStartsAWord[static_cast<unsigned char>(*first)]) return 0;
   const auto bareLength = piece.size() - static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), IsSuffix));
-  return static_cast<std::size_t>(
-      std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, [piece, bareLength](TextView word) {
-        return word.size() == bareLength && BareNameEquals(piece, word);
-      }));
+  const auto matches = [piece, bareLength](TextView word) {
+    return word.size() == bareLength && BareNameEquals(piece, word);
+  };
+  return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
 
 // Calls `visit(piece, last)` for every piece between the commas of
@@ -64,7 +64,9 @@ TextView EscapeReservedParams(TextView text, Text& room) {
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
   bool anyReserved = false;
-  ForEachPiece(params, [&anyReserved](TextView piece, bool) { anyReserved = anyReserved || ReservedMatches(piece) > 0; });
+  ForEachPiece(params, [&anyReserved](TextView piece, bool) {
+    anyReserved = anyReserved || ReservedMatches(piece) > 0;
+  });
   if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
 
   room.assign(LeftPart(text, open));

@@ -61,6 +61,14 @@ std::string Expected(std::string_view outputName, const std::vector<std::string_
   return expected;
 }
 
+// Compared as a whole, but reported by size and first difference: the files
+// are megabytes long.
+void ExpectSameBytes(const std::string& actual, const std::string& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  const auto difference = std::mismatch(actual.begin(), actual.end(), expected.begin()).first;
+  EXPECT_TRUE(difference == actual.end()) << "first difference at byte " << difference - actual.begin();
+}
+
 TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
   std::string declarations = ".lib \"quillstem.dll\"\r\n";
   for (int i = 0; i < kRecords; ++i) declarations += Renamed("dxSetValue%(handle%, value#):\"dSetValue\"\r\n", i);
@@ -73,26 +81,17 @@ TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
   EXPECT_EQ(result.stdoutBytes, "");
   EXPECT_EQ(result.stderrBytes, TheConverter().NoticeStderr());
 
-  const std::string glue = sandbox.ReadOutput(kGlueName);
-  const std::string expectedGlue = Expected(
-      kGlueName, {"BBDECL typedef int (__stdcall *LPDSETVALUE)( int handle,float value );\r\n",
-                  "LPDSETVALUE dxSetValue;\r\n",
-                  "\t\tdxSetValue = (LPDSETVALUE)GetProcAddress ((HMODULE)QS_DLL, \"dSetValue\");\r\n\r\n"
-                  "\t\tif (dxSetValue == NULL)\r\n\t\t{\r\n"
-                  "\t\t\tcout << \"Function dxSetValue (\\\"dSetValue\\\") declared but not found in DLL!\\n\";\r\n"
-                  "\t\t}\r\n\r\n"});
-  // Compared as a whole, but reported by size and first difference: the
-  // files are megabytes long.
-  ASSERT_EQ(glue.size(), expectedGlue.size());
-  EXPECT_TRUE(glue == expectedGlue) << "first difference at byte "
-                                    << std::mismatch(glue.begin(), glue.end(), expectedGlue.begin()).first - glue.begin();
-
-  const std::string binding = sandbox.ReadOutput(kBindingName);
-  const std::string expectedBinding = Expected(kBindingName, {"\tFunction dxSetValue:Int (handle:Int, value:Float)\r\n"});
-  ASSERT_EQ(binding.size(), expectedBinding.size());
-  EXPECT_TRUE(binding == expectedBinding)
-      << "first difference at byte "
-      << std::mismatch(binding.begin(), binding.end(), expectedBinding.begin()).first - binding.begin();
+  const std::vector<std::string_view> glueRecordParts = {
+      "BBDECL typedef int (__stdcall *LPDSETVALUE)( int handle,float value );\r\n",
+      "LPDSETVALUE dxSetValue;\r\n",
+      "\t\tdxSetValue = (LPDSETVALUE)GetProcAddress ((HMODULE)QS_DLL, \"dSetValue\");\r\n\r\n"
+      "\t\tif (dxSetValue == NULL)\r\n\t\t{\r\n"
+      "\t\t\tcout << \"Function dxSetValue (\\\"dSetValue\\\") declared but not found in DLL!\\n\";\r\n"
+      "\t\t}\r\n\r\n",
+  };
+  ExpectSameBytes(sandbox.ReadOutput(kGlueName), Expected(kGlueName, glueRecordParts));
+  ExpectSameBytes(sandbox.ReadOutput(kBindingName),
+                  Expected(kBindingName, {"\tFunction dxSetValue:Int (handle:Int, value:Float)\r\n"}));
 }
 
 }  // namespace
