@@ -14,8 +14,9 @@ namespace quillstem {
 
 class FunctionList;
 
-// The texts are views into the storage of the list that holds the record, so
-// a record costs a few views instead of a handful of heap strings.
+// The texts are views into the arena of the list that holds the record (or
+// into literals, such as "Void"), so a record costs a few views instead of a
+// handful of heap strings.
 struct FunctionData {
   TextView mfunc;
   TextView dllfunc;
@@ -37,8 +38,6 @@ class FunctionList {
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
 
-  FunctionData& Append() { return records_.emplace_back(); }
-
   // A copy of the pieces, joined, that lives as long as the list.
   TextView Keep(std::initializer_list<TextView> pieces);
   // Room for `count` texts of a record, as long-lived as Keep's copies.
@@ -52,6 +51,10 @@ class FunctionList {
   const FunctionData& operator[](std::size_t i) const { return records_[i]; }
 
  private:
+  // Records are made by FunctionData::AddFunction alone.
+  friend struct FunctionData;
+  FunctionData& Append() { return records_.emplace_back(); }
+
   std::pmr::monotonic_buffer_resource storage_;
   std::pmr::deque<FunctionData> records_{&storage_};
 };
