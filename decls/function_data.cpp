@@ -1,7 +1,8 @@
 #include "decls/function_data.h"
 
-#include <algorithm>
 #include <memory>
+
+#include "text/copy_short.h"
 
 namespace quillstem {
 
@@ -14,9 +15,9 @@ TextView FunctionList::Keep(std::initializer_list<TextView> pieces) {
   std::size_t size = 0;
   for (TextView piece : pieces) size += piece.size();
   if (size == 0) return {};
-  auto* const start = static_cast<char*>(storage_.allocate(size * sizeof(char), alignof(char)));
+  auto* const start = static_cast<char*>(storage_.allocate(size, alignof(char)));
   char* out = start;
-  for (TextView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+  for (TextView piece : pieces) out = CopyShort(piece, out);
   return {start, size};
 }
 

@@ -10,27 +10,27 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 }
 
-LineWriter::LineWriter(ByteSink& sink) : sink_(sink), buffer_(kBufferSize) {}
+LineWriter::LineWriter(ByteSink& sink)
+    : sink_(sink), buffer_(kBufferSize), next_(buffer_.data()), end_(buffer_.data() + buffer_.size()) {}
 
 LineWriter::~LineWriter() {
-  if (used_ != 0) sink_.Write({buffer_.data(), used_});
+  if (next_ != buffer_.data()) sink_.Write(Buffered());
 }
 
 LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
   while (!piece.empty()) {
-    if (used_ == buffer_.size()) Flush();
-    const std::size_t taken = std::min(piece.size(), buffer_.size() - used_);
-    std::copy_n(piece.begin(), taken, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += taken;
+    if (next_ == end_) Flush();
+    const std::size_t taken = std::min(piece.size(), static_cast<std::size_t>(end_ - next_));
+    next_ = std::copy_n(piece.begin(), taken, next_);
     piece.remove_prefix(taken);
   }
   return *this;
 }
 
 void LineWriter::Flush() {
-  if (used_ == 0) return;
-  const bool written = sink_.Write({buffer_.data(), used_});
-  used_ = 0;
+  if (next_ == buffer_.data()) return;
+  const bool written = sink_.Write(Buffered());
+  next_ = buffer_.data();
   if (!written) throw FatalError(kStreamWriteError);
 }
 

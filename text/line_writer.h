@@ -1,10 +1,11 @@
 // Writes the output files: each character as its byte, each line ended by CR LF.
 #pragma once
 
-#include <cstring>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "text/copy_short.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -30,9 +31,8 @@ class LineWriter {
   // length go out without being joined first. Both throw FatalError when the
   // sink refuses bytes: a truncated output file must never pass for a good one.
   LineWriter& Put(TextView piece) {
-    if (piece.size() > buffer_.size() - used_) return PutAcrossFlushes(piece);
-    CopyShort(piece, buffer_.data() + used_);
-    used_ += piece.size();
+    if (piece.size() > static_cast<std::size_t>(end_ - next_)) return PutAcrossFlushes(piece);
+    next_ = CopyShort(piece, next_);
     return *this;
   }
   void EndLine() { Put(kLineEnd); }
@@ -43,15 +43,15 @@ class LineWriter {
   template <typename... Pieces>
   void WriteLine(const Pieces&... pieces) {
     const std::size_t length = (TextView(pieces).size() + ... + kLineEnd.size());
-    if (length > buffer_.size() - used_) {
+    if (length > static_cast<std::size_t>(end_ - next_)) {
       (Put(TextView(pieces)), ...);
       EndLine();
       return;
     }
-    char* out = buffer_.data() + used_;
+    // A local cursor: stores through it cannot touch the members.
+    char* out = next_;
     ((out = CopyShort(TextView(pieces), out)), ...);
-    CopyShort(kLineEnd, out);
-    used_ += length;
+    next_ = CopyShort(kLineEnd, out);
   }
 
   // Hands the buffered bytes to the sink; throws FatalError as Put does.
@@ -60,41 +60,14 @@ class LineWriter {
  private:
   static constexpr TextView kLineEnd = "\r\n";
 
-  // Almost every piece is a name or a word of a few bytes. Such a piece is
-  // copied as two fixed-size blocks that overlap in the middle, which the
-  // compiler turns into a handful of moves instead of a call to memcpy.
-  // Returns the end of the copy.
-  static char* CopyShort(TextView piece, char* out) {
-    const char* const in = piece.data();
-    const std::size_t n = piece.size();
-    if (n > 32) {
-      std::memcpy(out, in, n);
-    } else if (n >= 16) {
-      CopyOverlapping<16>(in, n, out);
-    } else if (n >= 8) {
-      CopyOverlapping<8>(in, n, out);
-    } else if (n >= 4) {
-      CopyOverlapping<4>(in, n, out);
-    } else if (n >= 2) {
-      CopyOverlapping<2>(in, n, out);
-    } else if (n == 1) {
-      *out = *in;
-    }
-    return out + n;
-  }
-
-  // The first and the last `block` bytes of `n`, where block <= n <= 2 * block.
-  template <std::size_t block>
-  static void CopyOverlapping(const char* in, std::size_t n, char* out) {
-    std::memcpy(out, in, block);
-    std::memcpy(out + n - block, in + n - block, block);
-  }
-
   LineWriter& PutAcrossFlushes(TextView piece);
+  std::string_view Buffered() const { return {buffer_.data(), static_cast<std::size_t>(next_ - buffer_.data())}; }
 
   ByteSink& sink_;
   std::vector<char> buffer_;
-  std::size_t used_ = 0;
+  // Where the next byte goes, and the end of the buffer.
+  char* next_;
+  char* end_;
 };
 
 }  // namespace quillstem
