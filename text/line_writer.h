@@ -48,7 +48,8 @@ class LineWriter {
       EndLine();
       return;
     }
-    // A local cursor: stores through it cannot touch the members.
+    // A local cursor stays in a register; with the member, every byte stored
+    // could have changed it, and it would be read again after each piece.
     char* out = next_;
     ((out = CopyShort(TextView(pieces), out)), ...);
     next_ = CopyShort(kLineEnd, out);
