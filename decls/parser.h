@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decls/function_data.h"
+#include "decls/reserved_words.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -21,7 +22,7 @@ class FunctionLineParser {
  private:
   std::span<const TextView> ParseParameters(TextView inner, FunctionList& list);
 
-  Text escaped_;
+  EscapeRoom escaped_;
   Text rewritten_;
   std::vector<TextView> pieces_;
 };

@@ -38,42 +38,30 @@ std::size_t ReservedMatches(TextView piece) {
   return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
 
-// Calls `visit(piece, last)` for every piece between the commas of
-// `params`, each with its own blanks; a comma at the end leaves an empty last
-// piece.
-template <typename Visit>
-void ForEachPiece(TextView params, Visit visit) {
-  while (true) {
-    const std::ptrdiff_t comma = FindText(params, ",");
-    if (comma == 0) return visit(params, true);
-    visit(LeftPart(params, comma - 1), false);
-    params = MiddlePart(params, comma + 1);
-  }
-}
-
 }  // namespace
 
-TextView EscapeReservedParams(TextView text, Text& room) {
+TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   const std::ptrdiff_t open = FindText(text, "(");
   const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, ")", open + 1);
   if (close == 0) return text;
   const TextView inner = MiddlePart(text, open + 1, close - open - 1);
   if (inner.empty()) return text;
   const TextView params = TrimBlanks(inner);
+  // The pieces between commas, each with its own blanks.
+  SplitAt(params, ",", room.pieces);
 
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
-  bool anyReserved = false;
-  ForEachPiece(params, [&anyReserved](TextView piece, bool) {
-    anyReserved = anyReserved || ReservedMatches(piece) > 0;
-  });
+  const bool anyReserved =
+      std::any_of(room.pieces.begin(), room.pieces.end(), [](TextView piece) { return ReservedMatches(piece) > 0; });
   if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
 
-  room.assign(LeftPart(text, open));
-  ForEachPiece(params, [&room](TextView piece, bool last) {
-    room.append(ReservedMatches(piece), '_').append(piece).push_back(last ? ')' : ',');
-  });
-  return room;
+  room.text.assign(LeftPart(text, open));
+  for (std::size_t i = 0; i < room.pieces.size(); ++i) {
+    const TextView piece = room.pieces[i];
+    room.text.append(ReservedMatches(piece), '_').append(piece).push_back(i + 1 < room.pieces.size() ? ',' : ')');
+  }
+  return room.text;
 }
 
 }  // namespace quillstem

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "text/text.h"
 
@@ -16,10 +17,18 @@ inline constexpr std::array<TextView, 14> ReservedWords = {
 };
 inline constexpr std::size_t ReservedWordCount = ReservedWords.size();
 
+// Where EscapeReservedParams builds its result; the parser keeps it from line
+// to line.
+struct EscapeRoom {
+  Text text;
+  std::vector<TextView> pieces;
+};
+
 // Puts one "_" in front of a parameter for every table entry its bare name
 // (the piece without "%", "#" and "$") equals. Pieces are compared with their
-// own blanks, so "a%, type%" leaves "type%" alone. Returns `text` itself when
-// it has no usable brackets, and otherwise the escaped text, built in `room`.
-TextView EscapeReservedParams(TextView text, Text& room);
+// own blanks, so "a%, type%" leaves "type%" alone. Returns a view of `text`
+// when nothing needs to change, and otherwise the escaped text, built in
+// `room`.
+TextView EscapeReservedParams(TextView text, EscapeRoom& room);
 
 }  // namespace quillstem

@@ -16,7 +16,7 @@ struct EscapeCase {
 void PrintTo(const EscapeCase& c, std::ostream* os) { *os << ToUtf8(c.text); }
 
 Text Escaped(TextView text) {
-  Text room;
+  EscapeRoom room;
   return Text(EscapeReservedParams(text, room));
 }
 
@@ -26,7 +26,7 @@ TEST_P(EscapeReservedParamsTest, Escapes) { EXPECT_EQ(Escaped(GetParam().text), 
 
 // The parser hands the same room in for every line of a file.
 TEST(EscapeReservedParamsTest, ARoomUsedBeforeKeepsNothingOfItsLastText) {
-  Text room;
+  EscapeRoom room;
   EXPECT_EQ(EscapeReservedParams("Longer(first%, type#, third$)", room), "Longer(first%, type#, third$)");
   EXPECT_EQ(EscapeReservedParams("F(type)", room), "F(_type)");
   EXPECT_EQ(EscapeReservedParams("NoBrackets", room), "NoBrackets");

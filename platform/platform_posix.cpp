@@ -49,10 +49,10 @@ class HugePageMemory final : public std::pmr::memory_resource {
     if (region == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(region);
     const std::uintptr_t aligned = RoundUp(start);
+    // The stretch starts less than a huge page in, so something is always
+    // left over after it.
     if (aligned != start) munmap(region, aligned - start);
-    if (aligned + size != start + size + kHugePage) {
-      munmap(reinterpret_cast<void*>(aligned + size), start + kHugePage - aligned);
-    }
+    munmap(reinterpret_cast<void*>(aligned + size), start + kHugePage - aligned);
     void* const block = reinterpret_cast<void*>(aligned);
     static_cast<void>(madvise(block, size, MADV_HUGEPAGE));
     return block;
