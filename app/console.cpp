@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 
-void SayLine(TextView line) {
+void StandardOutputLines::SayLine(TextView line) {
   const std::string bytes = ToUtf8(line) + "\r\n";
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
   if (std::fflush(stdout) != 0 || !written) throw FatalError(kStreamWriteError);

@@ -1,13 +1,17 @@
 // The program's two console channels.
 #pragma once
 
+#include "app/conversion.h"
 #include "text/text.h"
 
 namespace quillstem {
 
-// One message on standard output: UTF-8, CR LF, flushed. Throws
+// Each line on standard output: UTF-8, CR LF, flushed. Throws
 // FatalError("Error writing to stream") when a byte cannot be written.
-void SayLine(TextView line);
+class StandardOutputLines : public ConsoleLines {
+ public:
+  void SayLine(TextView line) override;
+};
 
 // The fatal-error text on standard error: one byte per character, no line
 // end. Then the process ends with status -1.

@@ -1,22 +1,68 @@
 #include "app/conversion.h"
 
-#include "bindings/binding_writer.h"
-#include "bindings/glue_writer.h"
+#include "base/fatal_error.h"
+#include "bindings/glue_and_module.h"
+#include "decls/reader.h"
 
 namespace quillstem {
 
-WriteOutcome WriteBindings(LineWriter& glue, LineWriter& binding, const std::optional<FunctionList>& list) {
-  GlueWriter glueWriter(glue);
-  glueWriter.WritePreamble();
-  WriteBindingPreamble(binding);
-  if (!list) return WriteOutcome::kNoFunctions;
-  for (const FunctionData& record : *list) {
-    glueWriter.WriteTypedef(record);
-    WriteBindingFunction(binding, record);
+namespace {
+
+constexpr TextView kNoFunctionLines[] = {
+    "",
+    "Gah, failed! Probably not in same folder as quillstem.decls...",
+    "Go back to the top and READ this time!",
+};
+
+// A declarations file that cannot be opened is no error of its own: the run
+// goes on with no list and ends on the "no functions" lines. The file is
+// closed again before any output is opened.
+void ReadDeclarationsFile(ConversionFiles& files, ConsoleLines& console, std::optional<FunctionList>& list) {
+  const std::unique_ptr<DeclarationsSource> file = files.OpenDeclarations();
+  if (!file) return;
+  LineReader reader(*file, file->size());
+  for (const Text& line : ReadDeclarations(reader, list)) console.SayLine(line);
+}
+
+void FinishOutput(LineWriter& writer, OutputSink& file) {
+  writer.Flush();
+  if (!file.Close()) throw FatalError(kStreamWriteError);
+}
+
+RunEnding WriteOutputs(OutputSink& glueFile, OutputSink& moduleFile, ConsoleLines& console,
+                       const std::optional<FunctionList>& list) {
+  LineWriter glue(glueFile);
+  LineWriter module(moduleFile);
+  const WriteOutcome outcome = WriteGlueAndModule(glue, module, list);
+  if (outcome == WriteOutcome::kNoFunctions) {
+    for (TextView line : kNoFunctionLines) console.SayLine(line);
   }
-  glueWriter.WriteBody(*list);
-  WriteBindingTail(binding);
-  return WriteOutcome::kWritten;
+  FinishOutput(glue, glueFile);
+  FinishOutput(module, moduleFile);
+  return outcome == WriteOutcome::kWritten ? RunEnding::kWithNotice : RunEnding::kQuietly;
+}
+
+RunEnding Convert(ConversionFiles& files, ConsoleLines& console, std::optional<FunctionList>& list) {
+  ReadDeclarationsFile(files, console, list);
+  const std::unique_ptr<OutputSink> glueFile = files.OpenOutput(kGlueName);
+  const std::unique_ptr<OutputSink> moduleFile = files.OpenOutput(kModuleName);
+  if (glueFile && moduleFile) return WriteOutputs(*glueFile, *moduleFile, console, list);
+  // The file that did open stays empty.
+  if (!glueFile) console.SayLine("Failed to write to C++ file!");
+  if (!moduleFile) console.SayLine("Failed to write to Monkey file!");
+  return RunEnding::kWithNotice;
+}
+
+}  // namespace
+
+ConversionResult ConvertDeclarations(ConversionFiles& files, ConsoleLines& console) {
+  std::optional<FunctionList> list;
+  try {
+    return {Convert(files, console, list), std::nullopt};
+  } catch (const FatalError& error) {
+    // Unwinding closed every file on the way out, keeping what was written.
+    return {RunEnding::kFatal, error.message()};
+  }
 }
 
 }  // namespace quillstem

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "decls/records_for_tests.h"
-#include "text/memory_streams.h"
+#include "tests/support/test_records.h"
+#include "tests/support/memory_streams.h"
 
 namespace quillstem {
 namespace {

@@ -62,64 +62,64 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// The parameters the typedef declares, with their C types: texts without a
-// colon have no type word and are left out.
-void MapCParameters(std::span<const TextView> mparams, std::vector<CParameter>& cParameters) {
-  cParameters.clear();
+// Every parameter type, mapped before the line is begun: a type without a C
+// mapping must leave no half-written line behind. Texts without a colon have
+// no type word and are left out.
+void CheckCParameters(std::span<const TextView> mparams) {
   for (TextView param : mparams) {
     const std::ptrdiff_t colon = FindText(param, ":");
-    if (colon == 0) continue;
-    cParameters.push_back({MapCType(MiddlePart(param, colon + 1), false), LeftPart(param, colon - 1)});
+    if (colon != 0) MapCType(MiddlePart(param, colon + 1), false);
   }
 }
 
 // " int a,float b " for a:Int and b:Float; a lone blank when there is none.
-void PutCParameterList(LineWriter& file, std::span<const CParameter> cParameters) {
+void PutCParameterList(LineWriter& file, std::span<const TextView> mparams) {
   TextView separator = " ";
-  for (const CParameter& parameter : cParameters) {
-    file.Put(separator).Put(parameter.type).Put(" ").Put(parameter.name);
+  for (TextView param : mparams) {
+    const std::ptrdiff_t colon = FindText(param, ":");
+    if (colon == 0) continue;
+    file.Put(separator).Put(MapCType(MiddlePart(param, colon + 1), false)).Put(" ").Put(LeftPart(param, colon - 1));
     separator = ",";
   }
   file.Put(" ");
 }
 
+void WriteLookup(LineWriter& file, const FunctionData& record, Text& room) {
+  Text symbolRoom;
+  const TextView symbol = DllSymbolName(record.fname, symbolRoom);
+  const TextView pointerType = PointerTypeName(record.fname, room);
+  file.WriteLine("\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
+  file.WriteLine("");
+  file.WriteLine("\t\tif (", record.fname, " == NULL)");
+  file.WriteLine("\t\t{");
+  file.WriteLine("\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
+                 "\\\") declared but not found in DLL!\\n\";");
+  file.WriteLine("\t\t}");
+  file.WriteLine("");
+}
+
 }  // namespace
 
-void GlueWriter::WritePreamble() { WriteLines(file_, kPreamble); }
+void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 
-// Every type is mapped before the line is begun, so that a type without a C
-// mapping leaves no half-written line behind; the result type is mapped
-// first, so its error wins over a parameter's.
-void GlueWriter::WriteTypedef(const FunctionData& record) {
+// The result type is mapped first, so its error wins over a parameter's.
+void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   const TextView resultType = MapCType(record.rtype, true);
-  MapCParameters(record.mparams, cParameters_);
-  file_.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *");
-  file_.Put(PointerTypeName(record.fname, pointerType_)).Put(")(");
-  PutCParameterList(file_, cParameters_);
-  file_.Put(");").EndLine();
+  CheckCParameters(record.mparams);
+  Text room;
+  file.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *");
+  file.Put(PointerTypeName(record.fname, room)).Put(")(");
+  PutCParameterList(file, record.mparams);
+  file.Put(");").EndLine();
 }
 
-void GlueWriter::WriteLookup(const FunctionData& record) {
-  const TextView symbol = DllSymbolName(record.fname, symbol_);
-  const TextView pointerType = PointerTypeName(record.fname, pointerType_);
-  file_.WriteLine("\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
-  file_.WriteLine("");
-  file_.WriteLine("\t\tif (", record.fname, " == NULL)");
-  file_.WriteLine("\t\t{");
-  file_.WriteLine("\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
-                  "\\\") declared but not found in DLL!\\n\";");
-  file_.WriteLine("\t\t}");
-  file_.WriteLine("");
-}
-
-void GlueWriter::WriteBody(const FunctionList& list) {
-  file_.WriteLine("");
-  for (const FunctionData& record : list) {
-    file_.WriteLine(PointerTypeName(record.fname, pointerType_), " ", record.fname, ";");
-  }
-  WriteLines(file_, kInitHead);
-  for (const FunctionData& record : list) WriteLookup(record);
-  WriteLines(file_, kTail);
+void WriteGlueBody(LineWriter& file, const FunctionList& list) {
+  Text room;
+  file.WriteLine("");
+  for (const FunctionData& record : list) file.WriteLine(PointerTypeName(record.fname, room), " ", record.fname, ";");
+  WriteLines(file, kInitHead);
+  for (const FunctionData& record : list) WriteLookup(file, record, room);
+  WriteLines(file, kTail);
 }
 
 }  // namespace quillstem

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "decls/records_for_tests.h"
-#include "text/fatal_error.h"
-#include "text/memory_streams.h"
+#include "tests/support/test_records.h"
+#include "base/fatal_error.h"
+#include "tests/support/memory_streams.h"
 
 namespace quillstem {
 namespace {
@@ -38,7 +38,7 @@ std::vector<std::string> Lines(Write write) {
 }
 
 std::string TypedefLine(const FunctionData& record) {
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteTypedef(record); });
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); });
   return lines.size() == 1 ? lines[0] : "(" + std::to_string(lines.size()) + " lines)";
 }
 
@@ -92,7 +92,7 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
     MemorySink sink;
     LineWriter writer(sink);
     try {
-      GlueWriter(writer).WriteTypedef(c.record);
+      WriteGlueTypedef(writer, c.record);
       ADD_FAILURE() << "no fatal error";
     } catch (const FatalError& error) {
       EXPECT_EQ(error.message(), c.message);
@@ -115,10 +115,9 @@ TEST_P(GlueLineCountTest, ThirtySevenPlusNinePerRecord) {
   RecordsForTests records;
   AddSamples(records, GetParam());
   const std::vector<std::string> lines = Lines([&](LineWriter& w) {
-    GlueWriter glue(w);
-    glue.WritePreamble();
-    for (const FunctionData& record : records.list()) glue.WriteTypedef(record);
-    glue.WriteBody(records.list());
+    WriteGluePreamble(w);
+    for (const FunctionData& record : records.list()) WriteGlueTypedef(w, record);
+    WriteGlueBody(w, records.list());
   });
   EXPECT_EQ(lines.size(), 37 + 9 * GetParam());
 }
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Records, GlueLineCountTest, testing::Values(0, 1, 3));
 TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
   RecordsForTests records;
   AddSamples(records, 3);
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(records.list()); });
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "LPDGETVALUE dxGetValue;"), 1);
   const auto first = std::find(lines.begin(), lines.end(),
@@ -151,7 +150,7 @@ TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
 TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
   RecordsForTests records;
   AddSamples(records, 3);
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(records.list()); });
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
   const auto at = [&lines](std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();
   };
@@ -170,7 +169,7 @@ TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
 
 TEST(WriteGlueBodyTest, InitDllFailsWhenTheLibraryDoesNotLoad) {
   RecordsForTests none;
-  const std::vector<std::string> lines = Lines([&](LineWriter& w) { GlueWriter(w).WriteBody(none.list()); });
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, none.list()); });
   const auto success = std::find(lines.begin(), lines.end(), "\t\treturn 1;");
   ASSERT_GE(lines.end() - success, 4);
   EXPECT_EQ(success[1], "\t}");

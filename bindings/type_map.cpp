@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 

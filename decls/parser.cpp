@@ -4,7 +4,7 @@
 #include <array>
 
 #include "decls/reserved_words.h"
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "text/fatal_error.h"
-#include "text/memory_streams.h"
+#include "base/fatal_error.h"
+#include "tests/support/memory_streams.h"
 
 namespace quillstem {
 namespace {

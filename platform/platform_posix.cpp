@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "app/executable_folder.h"
+#include "platform/executable_folder.h"
 #include "platform/platform.h"
 
 namespace quillstem::platform {

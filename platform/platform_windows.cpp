@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/executable_folder.h"
+#include "platform/executable_folder.h"
 #include "platform/platform.h"
 
 namespace quillstem::platform {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/memory_streams.h"
+#include "tests/support/memory_streams.h"
 
 namespace quillstem {
 namespace {

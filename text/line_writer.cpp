@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 

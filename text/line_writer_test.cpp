@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace quillstem {
 namespace {

@@ -9,7 +9,6 @@
 //
 // Both must end, and both must come out exactly alike: a source that dries up
 // early only ends the last line, which is where the input ends anyway.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,48 +19,28 @@
 #include <vector>
 
 #include "app/conversion.h"
-#include "decls/reader.h"
-#include "text/fatal_error.h"
-#include "text/line_reader.h"
-#include "text/line_writer.h"
-#include "text/memory_streams.h"
+#include "tests/support/memory_files.h"
 
 namespace {
 
 using namespace quillstem;
 
-// Everything a run can show: console lines, the fatal error, both files.
+// Everything a run can show: console lines, how it ended, both files.
 struct Outcome {
   std::vector<Text> console;
-  std::optional<WriteOutcome> written;
+  RunEnding ending;
   std::optional<Text> fatal;
-  std::string glue;
-  std::string binding;
+  std::optional<std::string> glue;
+  std::optional<std::string> module;
 
   bool operator==(const Outcome&) const = default;
 };
 
-// As the driver runs it, less the files: a fatal error while reading means
-// the outputs are never started; one while writing keeps what was written.
-Outcome Convert(ByteSource& source, std::uint64_t recordedSize) {
-  Outcome outcome;
-  MemorySink glueSink;
-  MemorySink bindingSink;
-  try {
-    std::optional<FunctionList> list;
-    LineReader reader(source, recordedSize);
-    outcome.console = ReadDeclarations(reader, list);
-    LineWriter glue(glueSink);
-    LineWriter binding(bindingSink);
-    outcome.written = WriteBindings(glue, binding, list);
-    glue.Flush();
-    binding.Flush();
-  } catch (const FatalError& error) {
-    outcome.fatal = error.message();
-  }
-  outcome.glue = glueSink.bytes();
-  outcome.binding = bindingSink.bytes();
-  return outcome;
+// The very conversion the program runs, on files in memory.
+Outcome Convert(MemoryFiles& files) {
+  RecordedConsole console;
+  const ConversionResult result = ConvertDeclarations(files, console);
+  return {console.lines(), result.ending, result.fatalError, files.Output(kGlueName), files.Output(kModuleName)};
 }
 
 // From 1 to 64 bytes per read.
@@ -79,13 +58,13 @@ std::uint64_t RecordedSizeBeyond(std::size_t size, std::uint8_t chooser) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  MemorySource whole(bytes, size);
-  const Outcome expected = Convert(whole, size);
+  MemoryFiles whole{std::string(bytes)};
+  const Outcome expected = Convert(whole);
 
   const std::uint8_t first = size == 0 ? 0 : data[0];
   const std::uint8_t last = size == 0 ? 0 : data[size - 1];
-  MemorySource shortened(bytes, PieceSize(first));
-  const Outcome got = Convert(shortened, RecordedSizeBeyond(size, last));
+  MemoryFiles shortened(std::string(bytes), PieceSize(first), RecordedSizeBeyond(size, last));
+  const Outcome got = Convert(shortened);
 
   if (!(got == expected)) {
     std::fputs("a shortened source changed the outcome of the conversion\n", stderr);

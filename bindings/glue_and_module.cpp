@@ -1,0 +1,21 @@
+#include "bindings/glue_and_module.h"
+
+#include "bindings/binding_writer.h"
+#include "bindings/glue_writer.h"
+
+namespace quillstem {
+
+WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const std::optional<FunctionList>& list) {
+  WriteGluePreamble(glue);
+  WriteBindingPreamble(module);
+  if (!list) return WriteOutcome::kNoFunctions;
+  for (const FunctionData& record : *list) {
+    WriteGlueTypedef(glue, record);
+    WriteBindingFunction(module, record);
+  }
+  WriteGlueBody(glue, *list);
+  WriteBindingTail(module);
+  return WriteOutcome::kWritten;
+}
+
+}  // namespace quillstem
