@@ -84,11 +84,10 @@ void PutCParameterList(LineWriter& file, std::span<const TextView> mparams) {
   file.Put(" ");
 }
 
-void WriteLookup(LineWriter& file, const FunctionData& record, Text& room) {
-  Text symbolRoom;
-  const TextView symbol = DllSymbolName(record.fname, symbolRoom);
-  const TextView pointerType = PointerTypeName(record.fname, room);
-  file.WriteLine("\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
+void WriteLookup(LineWriter& file, const FunctionData& record) {
+  const TextView symbol = record.symbol;
+  file.WriteLine("\t\t", record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
+                 "\");");
   file.WriteLine("");
   file.WriteLine("\t\tif (", record.fname, " == NULL)");
   file.WriteLine("\t\t{");
@@ -106,19 +105,16 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   const TextView resultType = MapCType(record.rtype, true);
   CheckCParameters(record.mparams);
-  Text room;
-  file.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *");
-  file.Put(PointerTypeName(record.fname, room)).Put(")(");
+  file.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *").Put(record.pointerType).Put(")(");
   PutCParameterList(file, record.mparams);
   file.Put(");").EndLine();
 }
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
-  Text room;
   file.WriteLine("");
-  for (const FunctionData& record : list) file.WriteLine(PointerTypeName(record.fname, room), " ", record.fname, ";");
+  for (const FunctionData& record : list) file.WriteLine(record.pointerType, " ", record.fname, ";");
   WriteLines(file, kInitHead);
-  for (const FunctionData& record : list) WriteLookup(file, record, room);
+  for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);
 }
 

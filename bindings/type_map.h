@@ -1,4 +1,5 @@
-// C types and library symbol names for the glue source.
+// C types for the glue source. The library names of a function are made
+// with its record (decls/symbol_names.h).
 #pragma once
 
 #include "text/text.h"
@@ -8,15 +9,5 @@ namespace quillstem {
 // The C type for a type word; throws FatalError("Unimplemented type: " + word)
 // for a word without one. "Void" is a result type only.
 TextView MapCType(TextView word, bool asResult);
-
-// Both names are asked for once per record and output pass; they are built
-// in the caller's `room`, which keeps its size from record to record.
-
-// The name the library exports: a leading "dx" becomes "d" (dxSetValue is
-// exported as dSetValue); any other name is exported as it is.
-TextView DllSymbolName(TextView fname, Text& room);
-
-// "LP" + the upper-cased symbol name: the function-pointer type's name.
-TextView PointerTypeName(TextView fname, Text& room);
 
 }  // namespace quillstem

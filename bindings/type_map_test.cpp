@@ -57,39 +57,5 @@ TEST(MapCTypeTest, VoidParameterMessage) {
   }
 }
 
-TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
-  struct Case {
-    TextView fname;
-    TextView symbol;
-    TextView pointerType;
-  };
-  const Case cases[] = {
-      {"dxCreateThing", "dCreateThing", "LPDCREATETHING"},
-      {"dxGetValue", "dGetValue", "LPDGETVALUE"},
-      {"dx", "d", "LPD"},
-      {"dxdx", "ddx", "LPDDX"},
-      {"DXCreate", "DXCreate", "LPDXCREATE"},
-      {"DxCreate", "DxCreate", "LPDXCREATE"},
-      {"dXCreate", "dXCreate", "LPDXCREATE"},
-      {"d", "d", "LPD"},
-      {"x", "x", "LPX"},
-      {"", "", "LP"},
-      {" dxA", " dxA", "LP DXA"},
-      {"Foo_9", "Foo_9", "LPFOO_9"},
-      // 255 and 181 upper-case beyond one byte (376 and 924) and keep the low
-      // eight bits of it, which come out as "x" and 0x9C.
-      {"dx\xFF\xB5\xE9\xDF", "d\xFF\xB5\xE9\xDF", "LPD\x78\x9C\xC9\xDF"},
-  };
-  // One room for every name, as the glue writer uses it: nothing of a longer
-  // name may stay behind in a shorter one.
-  Text symbolRoom;
-  Text pointerRoom;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.fname));
-    EXPECT_EQ(DllSymbolName(c.fname, symbolRoom), c.symbol);
-    EXPECT_EQ(PointerTypeName(c.fname, pointerRoom), c.pointerType);
-  }
-}
-
 }  // namespace
 }  // namespace quillstem

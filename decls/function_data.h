@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "decls/text_arena.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -24,24 +25,32 @@ struct FunctionData {
   TextView rtype;
   std::span<const TextView> mparams;
 
+  // The names the glue source gives the function in the library, made once
+  // from `fname` when the record is parsed (see symbol_names.h): the writers
+  // use each of them several times.
+  TextView symbol;       // DllSymbolName(fname)
+  TextView pointerType;  // PointerTypeName(fname)
+
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence.
   static FunctionData& AddFunction(std::optional<FunctionList>& list);
 };
 
 // Records are only ever appended and all of them live until the process
-// ends, so they and their texts sit in one growing arena that is never taken
-// apart piece by piece.
+// ends, so they and their texts sit in arenas that are never taken apart
+// piece by piece.
 class FunctionList {
  public:
   FunctionList() = default;
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
 
+  // Where the records' texts are kept, for as long as the list.
+  TextArena& texts() { return texts_; }
   // A copy of the pieces, joined, that lives as long as the list.
-  TextView Keep(std::initializer_list<TextView> pieces);
+  TextView Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
   // Room for `count` texts of a record, as long-lived as Keep's copies.
-  std::span<TextView> KeepViews(std::size_t count);
+  std::span<TextView> KeepViews(std::size_t count) { return texts_.KeepViews(count); }
 
   std::size_t size() const { return records_.size(); }
   auto begin() const { return records_.begin(); }
@@ -55,6 +64,7 @@ class FunctionList {
   friend struct FunctionData;
   FunctionData& Append() { return records_.emplace_back(); }
 
+  TextArena texts_;
   std::pmr::monotonic_buffer_resource storage_;
   std::pmr::deque<FunctionData> records_{&storage_};
 };

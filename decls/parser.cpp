@@ -1,14 +1,17 @@
 #include "decls/parser.h"
 
-#include <algorithm>
 #include <array>
 
-#include "decls/reserved_words.h"
 #include "base/fatal_error.h"
+#include "decls/reserved_words.h"
+#include "decls/symbol_names.h"
+#include "text/byte_search.h"
 
 namespace quillstem {
 
 namespace {
+
+using Piece = FunctionLineParser::Piece;
 
 struct SuffixRewrite {
   char suffix;
@@ -34,69 +37,205 @@ constexpr bool NoTypeWordHoldsASuffix() {
 }
 static_assert(NoTypeWordHoldsASuffix());
 
-// The type word each code is rewritten to, indexed by code; empty for a code
-// that stays as it is.
-constexpr std::array<TextView, 256> kTypeWordOf = [] {
-  std::array<TextView, 256> typeWords{};
+// What each code stands for once the suffixes are rewritten, indexed by
+// code: a suffix stands for its type word and a colon for itself, since a
+// rewritten suffix is told by its colon. Empty for every other code.
+constexpr std::array<TextView, 256> kTypeMarkOf = [] {
+  std::array<TextView, 256> marks{};
   for (const SuffixRewrite& rewrite : kSuffixRewrites) {
-    typeWords[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
+    marks[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
   }
-  return typeWords;
+  marks[':'] = ":";
+  return marks;
 }();
 
-TextView TypeWordOf(char code) { return kTypeWordOf[static_cast<unsigned char>(code)]; }
+TextView TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsigned char>(code)]; }
+bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
-void RewriteSuffixes(TextView text, Text& rewritten) {
-  rewritten.clear();
-  auto from = text.begin();
-  while (true) {
-    const auto suffix = std::find_if(from, text.end(), [](char code) { return !TypeWordOf(code).empty(); });
-    rewritten.append(from, suffix);
-    if (suffix == text.end()) return;
-    rewritten.append(TypeWordOf(*suffix));
+bool IsBlank(char code) { return static_cast<unsigned char>(code) <= 32; }
+
+// Where a walk over a declaration stops: the brackets, the suffixes and the
+// colon. Each search finds the next of them in one scan (see byte_search.h).
+std::size_t NextInHead(TextView text, std::size_t from) {
+  return from + FindFirstOf<'(', ')', '%', '#', '$', ':'>(text.data() + from, text.size() - from);
+}
+std::size_t NextBracket(TextView text, std::size_t from) {
+  return from + FindFirstOf<'(', ')'>(text.data() + from, text.size() - from);
+}
+std::size_t NextInParameters(TextView text, std::size_t from) {
+  return from + FindFirstOf<',', ')', '%', '#', '$', ':'>(text.data() + from, text.size() - from);
+}
+std::size_t NextSuffix(TextView text, std::size_t from) {
+  return from + FindFirstOf<'%', '#', '$'>(text.data() + from, text.size() - from);
+}
+
+// `text` with its suffixes rewritten, appended to the text begun.
+void AppendRewritten(TextView text, TextArena& texts) {
+  for (std::size_t from = 0;;) {
+    const std::size_t suffix = NextSuffix(text, from);
+    texts.Append(text.substr(from, suffix - from));
+    if (suffix == text.size()) return;
+    texts.Append(TypeMarkOf(text[suffix]));
     from = suffix + 1;
   }
 }
 
-void ParseHead(TextView head, FunctionData& record) {
-  const std::ptrdiff_t colon = FindText(head, ":");
-  if (colon == 0) {
-    record.rtype = "Void";
-    record.fname = head;
-    return;
+void RewriteSuffixes(TextView text, Text& rewritten) {
+  rewritten.clear();
+  for (std::size_t from = 0;;) {
+    const std::size_t suffix = NextSuffix(text, from);
+    rewritten.append(text.substr(from, suffix - from));
+    if (suffix == text.size()) return;
+    rewritten.append(TypeMarkOf(text[suffix]));
+    from = suffix + 1;
   }
-  record.rtype = TrimBlanks(MiddlePart(head, colon + 1));
-  record.fname = TrimBlanks(LeftPart(head, colon - 1));
 }
+
+// The bytes written since `offset`, without their blanks at both ends; the
+// trailing ones are taken back.
+Piece Trimmed(std::size_t offset, TextArena& texts) {
+  while (texts.Length() > offset && IsBlank(texts.LastWritten())) texts.DropLast(1);
+  const TextView written = texts.Written(offset, texts.Length() - offset);
+  std::size_t leading = 0;
+  while (leading < written.size() && IsBlank(written[leading])) ++leading;
+  return {offset + leading, written.size() - leading};
+}
+
+Piece AppendTrimmed(TextView text, TextArena& texts) {
+  const TextView trimmed = TrimBlanks(text);
+  const Piece piece{texts.Length(), trimmed.size()};
+  texts.Append(trimmed);
+  return piece;
+}
+
+TextView LeftTrimmed(TextView text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+TextView RightTrimmed(TextView text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The result type: the text after the head's first suffix (or colon),
+// rewritten and trimmed. Almost always the suffix ends the head and the type
+// is its word as it stands, which needs no copy.
+struct ResultType {
+  TextView word;
+  std::optional<Piece> written;
+};
+
+ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
+  const TextView word = TypeMarkOf(mark).substr(1);
+  if (TrimBlanks(rest).empty()) return {word, std::nullopt};
+  const std::size_t offset = texts.Length();
+  texts.Append(word);
+  AppendRewritten(rest, texts);
+  return {word, Trimmed(offset, texts)};
+}
+
+// A parameter written as it was walked: trimmed, given its underscores if it
+// is a reserved name and ":Int" if it has no type. `raw` is the piece between
+// its commas, with its blanks (the first and the last piece lose theirs on
+// the brackets' side, since the list between the brackets is trimmed first).
+Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts) {
+  if (const std::size_t underscores = ReservedWordMatches(raw); underscores != 0) {
+    // A reserved name holds no blank, so its text is the piece rewritten:
+    // written again, behind its underscores.
+    texts.DropLast(texts.Length() - offset);
+    texts.AppendRepeated(underscores, '_');
+    AppendRewritten(raw, texts);
+  }
+  Piece param = Trimmed(offset, texts);
+  if (param.length != 0 && !typed) {
+    constexpr TextView kIntegerType = ":Int";  // a parameter without a suffix is an integer
+    texts.Append(kIntegerType);
+    param.length += kIntegerType.size();
+  }
+  return param;
+}
+
+struct WrittenPiece {
+  std::size_t end;  // where the "," or ")" after it stands, or the size of the text
+  bool typed;       // it held a suffix or a colon
+};
+
+// The piece of `rest` from `start` to the next "," or ")", appended to the
+// text begun with its suffixes rewritten.
+WrittenPiece WriteRewrittenPiece(TextView rest, std::size_t start, TextArena& texts) {
+  bool typed = false;
+  std::size_t from = start;
+  std::size_t stop = NextInParameters(rest, from);
+  while (stop < rest.size() && IsTypeMark(rest[stop])) {
+    texts.Append(rest.substr(from, stop - from));
+    texts.Append(TypeMarkOf(rest[stop]));
+    typed = true;
+    from = stop + 1;
+    stop = NextInParameters(rest, from);
+  }
+  texts.Append(rest.substr(from, stop - from));
+  return {stop, typed};
+}
+
+TextView View(TextView text, Piece piece) { return text.substr(piece.offset, piece.length); }
 
 }  // namespace
 
-std::span<const TextView> FunctionLineParser::ParseParameters(TextView inner, FunctionList& list) {
-  SplitAt(inner, ",", pieces_);
-  const std::span<TextView> params = list.KeepViews(pieces_.size());
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    const TextView param = TrimBlanks(pieces_[i]);
-    // A parameter without a suffix is an integer.
-    const bool untyped = !param.empty() && FindText(param, ":") == 0;
-    params[i] = untyped ? list.Keep({param, ":Int"}) : param;
+// Walks `rest`, the text after the "(", up to its first ")", writing each
+// parameter into the record's text as it goes. Returns the position of that
+// ")", or the size of `rest` when there is none.
+std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts) {
+  params_.clear();
+  for (std::size_t start = 0;;) {
+    const std::size_t offset = texts.Length();
+    const WrittenPiece piece = WriteRewrittenPiece(rest, start, texts);
+    if (piece.end == rest.size()) return piece.end;
+    const bool last = rest[piece.end] == ')';
+    TextView raw = rest.substr(start, piece.end - start);
+    if (start == 0) raw = LeftTrimmed(raw);
+    if (last) raw = RightTrimmed(raw);
+    params_.push_back(FinishParameter(raw, offset, piece.typed, texts));
+    if (last) return piece.end;
+    start = piece.end + 1;
   }
-  return params;
 }
 
+// One walk over the declaration: the head up to its first "(" (noting its
+// first suffix), then the parameters up to the first ")". The record's texts
+// are written into the list's arena on the way and become its fields once
+// the brackets are known to be right.
 void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<FunctionList>& list) {
   FunctionData& record = FunctionData::AddFunction(list);
-  RewriteSuffixes(EscapeReservedParams(left, escaped_), rewritten_);
+  TextArena& texts = list->texts();
 
-  const std::ptrdiff_t open = FindText(rewritten_, "(");
-  const std::ptrdiff_t close = FindText(rewritten_, ")");
-  if (open == 0 || close == 0 || open > close) {
-    throw FatalError(Join({"Missing brackets in ", rewritten_, "!"}));
-  }
-  // The fields are views into one kept copy of the text before the ")";
-  // nothing after it is ever used.
-  const TextView s = list->Keep({LeftPart(rewritten_, close - 1)});
-  record.mparams = ParseParameters(MiddlePart(s, open + 1, close - open - 1), *list);
-  ParseHead(TrimBlanks(LeftPart(s, open - 1)), record);
+  const std::size_t mark = NextInHead(left, 0);
+  const bool headHasMark = mark < left.size() && IsTypeMark(left[mark]);
+  const std::size_t open = headHasMark ? NextBracket(left, mark + 1) : mark;
+  if (open == left.size() || left[open] == ')') ThrowMissingBrackets(left);
+
+  texts.Begin();
+  const TextView head = left.substr(0, open);
+  const Piece fname = AppendTrimmed(head.substr(0, headHasMark ? mark : open), texts);
+  const ResultType rtype = headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts)
+                                       : ResultType{"Void", std::nullopt};
+  const TextView rest = left.substr(open + 1);
+  if (ParseParameters(rest, texts) == rest.size()) ThrowMissingBrackets(left);
+  const TextView text = texts.Finish();
+
+  record.fname = View(text, fname);
+  record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
+  const std::span<TextView> params = texts.KeepViews(params_.size());
+  for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
+  record.mparams = params;
+  KeepLibraryNames(record, texts);
+}
+
+// The message shows the declaration as the suffix rewriting saw it: with its
+// reserved names escaped and everything after the escaped list's ")" gone.
+void FunctionLineParser::ThrowMissingBrackets(TextView left) {
+  RewriteSuffixes(EscapeReservedParams(left, escaped_), rewritten_);
+  throw FatalError(Join({"Missing brackets in ", rewritten_, "!"}));
 }
 
 }  // namespace quillstem

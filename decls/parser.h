@@ -1,6 +1,7 @@
 // Turns the declaration part of a function line into a record.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,8 @@
 
 namespace quillstem {
 
-// One parser reads a whole file: its working texts keep their room from line
-// to line, so a million lines are parsed without a million allocations.
+// One parser reads a whole file: its working room is kept from line to line,
+// so a million lines are parsed without a million allocations.
 class FunctionLineParser {
  public:
   // `left` is the raw line before its first colon, e.g. `dxSetValue%(h%, v#)`.
@@ -19,12 +20,21 @@ class FunctionLineParser {
   // "(" before its first ")" throws FatalError("Missing brackets in ...!").
   void ParseFunctionLine(TextView left, std::optional<FunctionList>& list);
 
- private:
-  std::span<const TextView> ParseParameters(TextView inner, FunctionList& list);
+  // A stretch of the record's text while it is being written: the text may
+  // still move, so it is known by its offset.
+  struct Piece {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+  };
 
+ private:
+  std::size_t ParseParameters(TextView rest, TextArena& texts);
+  [[noreturn]] void ThrowMissingBrackets(TextView left);
+
+  std::vector<Piece> params_;
+  // Only for the message of a declaration with missing brackets.
   EscapeRoom escaped_;
   Text rewritten_;
-  std::vector<TextView> pieces_;
 };
 
 }  // namespace quillstem

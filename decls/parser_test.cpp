@@ -35,6 +35,18 @@ TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
   EXPECT_EQ(record.dllfunc, "");
 }
 
+// The glue source's names for the function come with the record.
+TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  parser.ParseFunctionLine(" dxGetValue#(a%)", list);
+  parser.ParseFunctionLine("Other\xFF()", list);
+  EXPECT_EQ((*list)[0].symbol, "dGetValue");
+  EXPECT_EQ((*list)[0].pointerType, "LPDGETVALUE");
+  EXPECT_EQ((*list)[1].symbol, "Other\xFF");
+  EXPECT_EQ((*list)[1].pointerType, "LPOTHERx");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Declarations, ParseFunctionLineTest,
     testing::Values(ParseCase{"Foo%(a%, b#)", "Foo", "Int", {"a:Int", "b:Float"}},

@@ -27,7 +27,9 @@ constexpr std::array<bool, 256> kStartsAWord = [] {
   return starts;
 }();
 
-std::size_t ReservedMatches(TextView piece) {
+}  // namespace
+
+std::size_t ReservedWordMatches(TextView piece) {
   // Most pieces are told apart from every word by their first letter alone.
   const auto first = std::find_if_not(piece.begin(), piece.end(), IsSuffix);
   if (first == piece.end() || !kStartsAWord[static_cast<unsigned char>(*first)]) return 0;
@@ -37,8 +39,6 @@ std::size_t ReservedMatches(TextView piece) {
   };
   return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
-
-}  // namespace
 
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   const std::ptrdiff_t open = FindText(text, "(");
@@ -53,13 +53,13 @@ TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
   const bool anyReserved =
-      std::any_of(room.pieces.begin(), room.pieces.end(), [](TextView piece) { return ReservedMatches(piece) > 0; });
+      std::any_of(room.pieces.begin(), room.pieces.end(), [](TextView piece) { return ReservedWordMatches(piece) > 0; });
   if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
 
   room.text.assign(LeftPart(text, open));
   for (std::size_t i = 0; i < room.pieces.size(); ++i) {
     const TextView piece = room.pieces[i];
-    room.text.append(ReservedMatches(piece), '_').append(piece).push_back(i + 1 < room.pieces.size() ? ',' : ')');
+    room.text.append(ReservedWordMatches(piece), '_').append(piece).push_back(i + 1 < room.pieces.size() ? ',' : ')');
   }
   return room.text;
 }

@@ -17,6 +17,11 @@ inline constexpr std::array<TextView, 14> ReservedWords = {
 };
 inline constexpr std::size_t ReservedWordCount = ReservedWords.size();
 
+// How many table entries the bare name of `piece` (the piece without "%", "#"
+// and "$") equals: the number of "_" the piece is given. The piece is
+// compared with its own blanks, so " type%" equals nothing.
+std::size_t ReservedWordMatches(TextView piece);
+
 // Where EscapeReservedParams builds its result; the parser keeps it from line
 // to line.
 struct EscapeRoom {
@@ -24,11 +29,11 @@ struct EscapeRoom {
   std::vector<TextView> pieces;
 };
 
-// Puts one "_" in front of a parameter for every table entry its bare name
-// (the piece without "%", "#" and "$") equals. Pieces are compared with their
-// own blanks, so "a%, type%" leaves "type%" alone. Returns a view of `text`
-// when nothing needs to change, and otherwise the escaped text, built in
-// `room`.
+// Puts ReservedWordMatches(piece) times "_" in front of each parameter, so
+// "a%, type%" leaves " type%" alone. Returns a view of `text` when nothing
+// needs to change, and otherwise the escaped text, built in `room`. The
+// parser escapes the pieces as it walks them; this whole-text form is what a
+// declaration with missing brackets shows in its message.
 TextView EscapeReservedParams(TextView text, EscapeRoom& room);
 
 }  // namespace quillstem

@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
+#include "text/byte_search.h"
+
 namespace quillstem {
 
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
-// Where the line ends in `bytes`, or its size when the line goes on.
-std::size_t LineEnd(TextView bytes) {
-  const TextView line = bytes.substr(0, bytes.find('\n'));
-  return std::min(line.find('\0'), line.size());
-}
-
-// Carriage returns are dropped wherever they stand.
-void AppendWithoutCarriageReturns(TextView bytes, Text& line) {
-  for (std::size_t cr = bytes.find('\r'); cr != TextView::npos; cr = bytes.find('\r')) {
-    line.append(bytes.substr(0, cr));
-    bytes.remove_prefix(cr + 1);
-  }
-  line.append(bytes);
-}
+// Where a line can stop in `bytes`, or `size` when it goes on: its end (a
+// line feed or a zero byte) or a carriage return to be dropped. One scan
+// finds the first of the three, so a line that ends in a zero byte costs no
+// more than one that ends in a line feed (a search for the line feed first
+// ran on to the end of the buffer: 8 MB of zero bytes took 20 times as long
+// as 8 MB of line feeds).
+std::size_t NextStop(const char* bytes, std::size_t size) { return FindFirstOf<'\n', '\0', '\r'>(bytes, size); }
 
 }  // namespace
 
@@ -47,16 +42,20 @@ bool LineReader::Refill() {
 }
 
 TextView LineReader::ReadLine() {
-  // Usually the whole line is in the buffer, with no carriage return but at
-  // its very end; then it is handed out where it lies, without a copy.
+  // Usually the whole line is in the buffer and ends in a line feed, a zero
+  // byte or a carriage return and a line feed; then it is handed out where it
+  // lies, without a copy.
   if (position_ < filled_ || Refill()) {
-    const TextView rest(buffer_.data() + position_, filled_ - position_);
-    const std::size_t end = LineEnd(rest);
-    TextView line = rest.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (end != rest.size() && line.find('\r') == TextView::npos) {
-      position_ += end + 1;
-      return line;
+    const char* const line = buffer_.data() + position_;
+    const std::size_t size = filled_ - position_;
+    const std::size_t stop = NextStop(line, size);
+    if (stop < size && line[stop] != '\r') {
+      position_ += stop + 1;
+      return {line, stop};
+    }
+    if (stop + 1 < size && line[stop + 1] == '\n') {
+      position_ += stop + 2;
+      return {line, stop};
     }
   }
   return ReadLineInPieces();
@@ -65,14 +64,16 @@ TextView LineReader::ReadLine() {
 TextView LineReader::ReadLineInPieces() {
   line_.clear();
   while (position_ < filled_ || Refill()) {
-    const TextView rest(buffer_.data() + position_, filled_ - position_);
-    const TextView piece = rest.substr(0, LineEnd(rest));
-    AppendWithoutCarriageReturns(piece, line_);
-    position_ += piece.size();
-    if (piece.size() != rest.size()) {
-      ++position_;  // the line feed or zero byte
-      break;
+    const char* const rest = buffer_.data() + position_;
+    const std::size_t size = filled_ - position_;
+    const std::size_t stop = NextStop(rest, size);
+    line_.append(rest, stop);
+    if (stop == size) {
+      position_ = filled_;
+      continue;
     }
+    position_ += stop + 1;
+    if (rest[stop] != '\r') break;  // carriage returns are dropped, the rest ends the line
   }
   return line_;
 }

@@ -1,5 +1,6 @@
 #include "text/text.h"
 
+#include "text/byte_search.h"
 #include "text/case_tables.h"
 
 namespace quillstem {
@@ -21,10 +22,15 @@ std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start) {
   if (start < 1) start = 1;
   if (start > Length(text)) return 0;
   const auto from = static_cast<std::size_t>(start - 1);
-  // Every search in the converter looks for one character, which the
-  // one-character search does without comparing the rest of a part.
-  const std::size_t found = part.size() == 1 ? text.find(part[0], from) : text.find(part, from);
-  return found == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
+  // Every search in the converter looks for one character; that one goes
+  // through our own word-at-a-time search rather than the C runtime's memchr
+  // (see byte_search.h).
+  if (part.size() != 1) {
+    const std::size_t found = text.find(part, from);
+    return found == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
+  }
+  const std::size_t found = from + FindByte(text.data() + from, text.size() - from, part[0]);
+  return found == text.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
 }
 
 TextView LeftPart(TextView text, std::ptrdiff_t n) {
@@ -52,6 +58,15 @@ void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces) {
   if (separator.empty()) {
     pieces.push_back(text);
     return;
+  }
+  if (separator.size() == 1) {
+    // The one separator in use is ",", one character.
+    for (std::size_t from = 0;;) {
+      const std::size_t found = from + FindByte(text.data() + from, text.size() - from, separator[0]);
+      pieces.push_back(text.substr(from, found - from));
+      if (found == text.size()) return;
+      from = found + 1;
+    }
   }
   std::size_t from = 0;
   for (std::size_t found = text.find(separator); found != TextView::npos; found = text.find(separator, from)) {

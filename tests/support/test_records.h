@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "decls/function_data.h"
+#include "decls/symbol_names.h"
 
 namespace quillstem {
 
@@ -19,6 +20,7 @@ class RecordsForTests {
     std::transform(mparams.begin(), mparams.end(), params.begin(),
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
+    KeepLibraryNames(record, list_->texts());
     return record;
   }
 

@@ -1,0 +1,62 @@
+#include "decls/text_arena.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace quillstem {
+
+namespace {
+
+// A million records take about 100 MB of texts. Blocks of 4 MiB cost one
+// allocation per 40,000 records and, being far above malloc's mapping
+// threshold, go straight to the kernel; the unused end of the last one is
+// never touched, so it takes no memory.
+constexpr std::size_t kBlockSize = std::size_t{4} << 20;
+
+}  // namespace
+
+TextArena::~TextArena() {
+  for (const Block& block : blocks_) memory_->deallocate(block.bytes, block.size);
+}
+
+void TextArena::MakeRoom(std::size_t bytes) {
+  if (memory_ == nullptr) memory_ = std::pmr::get_default_resource();
+  const std::size_t begun = Length();
+  // Room for the text begun, the new bytes and as much again, so that a line
+  // of any length is moved a logarithmic number of times.
+  const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
+  auto* const block = static_cast<char*>(memory_->allocate(size, alignof(std::max_align_t)));
+  blocks_.push_back({block, size});
+  if (begun != 0) std::memcpy(block, text_, begun);
+  text_ = block;
+  next_ = block + begun;
+  end_ = block + size;
+}
+
+void TextArena::AppendRepeated(std::size_t count, char code) {
+  if (count > static_cast<std::size_t>(end_ - next_)) MakeRoom(count);
+  next_ = std::fill_n(next_, count, code);
+}
+
+TextView TextArena::Keep(std::initializer_list<TextView> pieces) {
+  Begin();
+  for (TextView piece : pieces) Append(piece);
+  return Finish();
+}
+
+std::span<TextView> TextArena::KeepViews(std::size_t count) {
+  if (count == 0) return {};
+  Begin();
+  const std::size_t bytes = count * sizeof(TextView) + alignof(TextView);
+  if (bytes > static_cast<std::size_t>(end_ - next_)) MakeRoom(bytes);
+  void* start = next_;
+  std::size_t space = static_cast<std::size_t>(end_ - next_);
+  std::align(alignof(TextView), count * sizeof(TextView), start, space);
+  auto* const views = static_cast<TextView*>(start);
+  std::uninitialized_value_construct_n(views, count);
+  next_ = reinterpret_cast<char*>(views + count);
+  return {views, count};
+}
+
+}  // namespace quillstem
