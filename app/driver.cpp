@@ -13,7 +13,7 @@ namespace quillstem {
 void RunConversion() {
   platform::GuardStandardStreams();
   platform::EnterExecutableFolder();
-  std::pmr::set_default_resource(&platform::LongLivedMemory());
+  // std::pmr::set_default_resource(&platform::LongLivedMemory());
 
   FilesInWorkingFolder files;
   StandardOutputLines console;

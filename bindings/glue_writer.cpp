@@ -1,5 +1,9 @@
 #include "bindings/glue_writer.h"
 
+#include <array>
+#include <optional>
+#include <span>
+
 #include "bindings/type_map.h"
 
 namespace quillstem {
@@ -62,39 +66,65 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// Every parameter type, mapped before the line is begun: a type without a C
-// mapping must leave no half-written line behind. Texts without a colon have
-// no type word and are left out.
-void CheckCParameters(std::span<const TextView> mparams) {
-  for (TextView param : mparams) {
-    const std::ptrdiff_t colon = FindText(param, ":");
-    if (colon != 0) MapCType(MiddlePart(param, colon + 1), false);
-  }
+// A parameter as the typedef line declares it: its C type and its name.
+struct CParameter {
+  TextView type;
+  TextView name;
+};
+
+// Texts without a colon have no type word and are left out of the line.
+std::optional<CParameter> MapCParameter(TextView param) {
+  const std::ptrdiff_t colon = FindText(param, ":");
+  if (colon == 0) return std::nullopt;
+  return CParameter{MapCType(MiddlePart(param, colon + 1), false), LeftPart(param, colon - 1)};
 }
 
-// " int a,float b " for a:Int and b:Float; a lone blank when there is none.
-void PutCParameterList(LineWriter& file, std::span<const TextView> mparams) {
-  TextView separator = " ";
-  for (TextView param : mparams) {
-    const std::ptrdiff_t colon = FindText(param, ":");
-    if (colon == 0) continue;
-    file.Put(separator).Put(MapCType(MiddlePart(param, colon + 1), false)).Put(" ").Put(LeftPart(param, colon - 1));
-    separator = ",";
+// Every parameter is mapped before the line is begun: a type without a C
+// mapping must leave no half-written line behind. The first few mapped are
+// kept for writing, so that most records map each parameter once (mapping
+// twice was a tenth of the instructions per record); a longer list maps the
+// rest again as it writes them.
+class CParameterList {
+ public:
+  explicit CParameterList(std::span<const TextView> mparams) : mparams_(mparams) {
+    for (std::size_t i = 0; i < mparams.size(); ++i) {
+      const std::optional<CParameter> param = MapCParameter(mparams[i]);
+      if (i < kKept) kept_[i] = param;
+    }
   }
-  file.Put(" ");
-}
 
+  // " int a,float b " for a:Int and b:Float; a lone blank when there is none.
+  void Put(LineWriter& file) const {
+    TextView separator = " ";
+    for (std::size_t i = 0; i < mparams_.size(); ++i) {
+      const std::optional<CParameter> param = i < kKept ? kept_[i] : MapCParameter(mparams_[i]);
+      if (!param) continue;
+      file.Put(separator).Put(param->type).Put(" ").Put(param->name);
+      separator = ",";
+    }
+    file.Put(" ");
+  }
+
+ private:
+  static constexpr std::size_t kKept = 8;
+  std::span<const TextView> mparams_;
+  std::array<std::optional<CParameter>, kKept> kept_;
+};
+
+// The seven lines of a record's lookup, in one call: one check for room in
+// the buffer instead of seven, and each run of fixed text between the names
+// copied as one piece (half as many pieces as line by line). The line end
+// that WriteLine adds is the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
-  const TextView symbol = record.symbol;
+  const TextView symbol = record.symbol();
   file.WriteLine("\t\t", record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
-                 "\");");
-  file.WriteLine("");
-  file.WriteLine("\t\tif (", record.fname, " == NULL)");
-  file.WriteLine("\t\t{");
-  file.WriteLine("\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
-                 "\\\") declared but not found in DLL!\\n\";");
-  file.WriteLine("\t\t}");
-  file.WriteLine("");
+                 "\");\r\n"
+                 "\r\n"
+                 "\t\tif (", record.fname, " == NULL)\r\n"
+                 "\t\t{\r\n"
+                 "\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
+                 "\\\") declared but not found in DLL!\\n\";\r\n"
+                 "\t\t}\r\n");
 }
 
 }  // namespace
@@ -104,9 +134,9 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 // The result type is mapped first, so its error wins over a parameter's.
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   const TextView resultType = MapCType(record.rtype, true);
-  CheckCParameters(record.mparams);
+  const CParameterList params(record.mparams);
   file.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *").Put(record.pointerType).Put(")(");
-  PutCParameterList(file, record.mparams);
+  params.Put(file);
   file.Put(");").EndLine();
 }
 

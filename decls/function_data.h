@@ -25,11 +25,15 @@ struct FunctionData {
   TextView rtype;
   std::span<const TextView> mparams;
 
-  // The names the glue source gives the function in the library, made once
-  // from `fname` when the record is parsed (see symbol_names.h): the writers
-  // use each of them several times.
-  TextView symbol;       // DllSymbolName(fname)
-  TextView pointerType;  // PointerTypeName(fname)
+  // The glue source's names for the function in the library, made once from
+  // `fname` when the record is parsed (see symbol_names.h): the writers use
+  // them five times between them. pointerType is PointerTypeName(fname).
+  // When the symbol differs from `fname` (a "dx" name) its bytes follow
+  // pointerType's, and symbol() finds them there: one view for both names
+  // keeps a million records 16 MB smaller, which is what keeps the peak
+  // within 4 x input + 8 MB.
+  TextView pointerType;
+  TextView symbol() const;  // DllSymbolName(fname)
 
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence.
@@ -50,7 +54,7 @@ class FunctionList {
   // A copy of the pieces, joined, that lives as long as the list.
   TextView Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
   // Room for `count` texts of a record, as long-lived as Keep's copies.
-  std::span<TextView> KeepViews(std::size_t count) { return texts_.KeepViews(count); }
+  std::span<TextView> KeepViews(std::size_t count) { return views_.KeepViews(count); }
 
   std::size_t size() const { return records_.size(); }
   auto begin() const { return records_.begin(); }
@@ -65,6 +69,9 @@ class FunctionList {
   FunctionData& Append() { return records_.emplace_back(); }
 
   TextArena texts_;
+  // Apart from the texts, so that no view array waits for its alignment
+  // (4 MB on a million records).
+  TextArena views_;
   std::pmr::monotonic_buffer_resource storage_;
   std::pmr::deque<FunctionData> records_{&storage_};
 };

@@ -1,11 +1,11 @@
 #include "decls/parser.h"
 
 #include <array>
+#include <cstdint>
 
 #include "base/fatal_error.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
-#include "text/byte_search.h"
 
 namespace quillstem {
 
@@ -54,20 +54,42 @@ bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
 bool IsBlank(char code) { return static_cast<unsigned char>(code) <= 32; }
 
-// Where a walk over a declaration stops: the brackets, the suffixes and the
-// colon. Each search finds the next of them in one scan (see byte_search.h).
-std::size_t NextInHead(TextView text, std::size_t from) {
-  return from + FindFirstOf<'(', ')', '%', '#', '$', ':'>(text.data() + from, text.size() - from);
+// What a walk over a declaration stops at, as bits by code.
+enum StopClass : std::uint8_t {
+  kOpening = 1,  // "("
+  kClosing = 2,  // ")"
+  kComma = 4,
+  kSuffix = 8,  // "%", "#" or "$"
+  kColon = 16,
+  kTypeMarks = kSuffix | kColon,
+};
+
+constexpr std::array<std::uint8_t, 256> kStopClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  classes['('] = kOpening;
+  classes[')'] = kClosing;
+  classes[','] = kComma;
+  for (const SuffixRewrite& rewrite : kSuffixRewrites) classes[static_cast<unsigned char>(rewrite.suffix)] = kSuffix;
+  classes[':'] = kColon;
+  return classes;
+}();
+
+// The position of the next code from `from` on that is of one of `classes`,
+// or the size of `text`. The walk goes a byte at a time: names and
+// parameters are a few bytes long, and for them a table look-up per byte
+// costs a third of what a word-at-a-time search for five or six codes does,
+// with its set-up and its last partial word (callgrind, 100,000 lines).
+std::size_t NextOf(std::uint8_t classes, TextView text, std::size_t from) {
+  while (from < text.size() && (kStopClasses[static_cast<unsigned char>(text[from])] & classes) == 0) ++from;
+  return from;
 }
-std::size_t NextBracket(TextView text, std::size_t from) {
-  return from + FindFirstOf<'(', ')'>(text.data() + from, text.size() - from);
-}
+
+std::size_t NextInHead(TextView text, std::size_t from) { return NextOf(kOpening | kClosing | kTypeMarks, text, from); }
+std::size_t NextBracket(TextView text, std::size_t from) { return NextOf(kOpening | kClosing, text, from); }
 std::size_t NextInParameters(TextView text, std::size_t from) {
-  return from + FindFirstOf<',', ')', '%', '#', '$', ':'>(text.data() + from, text.size() - from);
+  return NextOf(kClosing | kComma | kTypeMarks, text, from);
 }
-std::size_t NextSuffix(TextView text, std::size_t from) {
-  return from + FindFirstOf<'%', '#', '$'>(text.data() + from, text.size() - from);
-}
+std::size_t NextSuffix(TextView text, std::size_t from) { return NextOf(kSuffix, text, from); }
 
 // `text` with its suffixes rewritten, appended to the text begun.
 void AppendRewritten(TextView text, TextArena& texts) {
@@ -225,7 +247,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<Function
 
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
-  const std::span<TextView> params = texts.KeepViews(params_.size());
+  const std::span<TextView> params = list->KeepViews(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
   record.mparams = params;
   KeepLibraryNames(record, texts);

@@ -14,9 +14,11 @@ struct SymbolPieces {
 };
 
 SymbolPieces SplitSymbol(TextView fname) {
-  if (fname.starts_with("dx")) return {"d", fname.substr(2)};
+  if (SymbolDiffersFromName(fname)) return {"d", fname.substr(2)};
   return {"", fname};
 }
+
+constexpr TextView kPointerPrefix = "LP";
 
 char* AppendUpperCase(TextView text, char* out) {
   return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
@@ -24,24 +26,41 @@ char* AppendUpperCase(TextView text, char* out) {
 
 }  // namespace
 
+bool SymbolDiffersFromName(TextView fname) { return fname.starts_with("dx"); }
+
 TextView DllSymbolName(TextView fname, TextArena& texts) {
   const auto [head, tail] = SplitSymbol(fname);
   if (head.empty()) return tail;
   return texts.Keep({head, tail});
 }
 
+namespace {
+
+// Appends the pointer type name to the text begun; returns the symbol's pieces.
+SymbolPieces AppendPointerTypeName(TextView fname, TextArena& texts) {
+  const SymbolPieces symbol = SplitSymbol(fname);
+  texts.Append(kPointerPrefix);
+  AppendUpperCase(symbol.tail, AppendUpperCase(symbol.head, texts.Extend(symbol.head.size() + symbol.tail.size())));
+  return symbol;
+}
+
+}  // namespace
+
 TextView PointerTypeName(TextView fname, TextArena& texts) {
-  constexpr TextView kPrefix = "LP";
-  const auto [head, tail] = SplitSymbol(fname);
   texts.Begin();
-  texts.Append(kPrefix);
-  AppendUpperCase(tail, AppendUpperCase(head, texts.Extend(head.size() + tail.size())));
+  AppendPointerTypeName(fname, texts);
   return texts.Finish();
 }
 
 void KeepLibraryNames(FunctionData& record, TextArena& texts) {
-  record.symbol = DllSymbolName(record.fname, texts);
-  record.pointerType = PointerTypeName(record.fname, texts);
+  texts.Begin();
+  const auto [head, tail] = AppendPointerTypeName(record.fname, texts);
+  const std::size_t length = texts.Length();
+  if (!head.empty()) {
+    texts.Append(head);
+    texts.Append(tail);
+  }
+  record.pointerType = texts.Finish().substr(0, length);
 }
 
 }  // namespace quillstem

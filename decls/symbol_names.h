@@ -15,9 +15,12 @@ TextView DllSymbolName(TextView fname, TextArena& texts);
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
 
-// Fills the record's `symbol` and `pointerType` from its `fname`. They live
-// with the record because the glue source writes them five times between
-// them; each used to be made again every time, a character at a time.
+// Whether DllSymbolName changes the name: it starts with "dx".
+bool SymbolDiffersFromName(TextView fname);
+
+// Fills the record's `pointerType`, followed by the symbol where it differs
+// from `fname`, from its `fname`. Both used to be made again each time the
+// glue source wrote them, a character at a time.
 void KeepLibraryNames(FunctionData& record, TextArena& texts);
 
 }  // namespace quillstem

@@ -10,34 +10,37 @@
 namespace quillstem {
 namespace {
 
+struct NameCase {
+  TextView fname;
+  TextView symbol;
+  TextView pointerType;
+};
+
+constexpr NameCase kNameCases[] = {
+    {"dxCreateThing", "dCreateThing", "LPDCREATETHING"},
+    {"dxGetValue", "dGetValue", "LPDGETVALUE"},
+    {"dx", "d", "LPD"},
+    {"dxdx", "ddx", "LPDDX"},
+    {"DXCreate", "DXCreate", "LPDXCREATE"},
+    {"DxCreate", "DxCreate", "LPDXCREATE"},
+    {"dXCreate", "dXCreate", "LPDXCREATE"},
+    {"d", "d", "LPD"},
+    {"x", "x", "LPX"},
+    {"", "", "LP"},
+    {" dxA", " dxA", "LP DXA"},
+    {"Foo_9", "Foo_9", "LPFOO_9"},
+    // 255 and 181 upper-case beyond one byte (376 and 924) and keep the low
+    // eight bits of it, which come out as "x" and 0x9C.
+    {"dx\xFF\xB5\xE9\xDF", "d\xFF\xB5\xE9\xDF", "LPD\x78\x9C\xC9\xDF"},
+};
+
 TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
-  struct Case {
-    TextView fname;
-    TextView symbol;
-    TextView pointerType;
-  };
-  const Case cases[] = {
-      {"dxCreateThing", "dCreateThing", "LPDCREATETHING"},
-      {"dxGetValue", "dGetValue", "LPDGETVALUE"},
-      {"dx", "d", "LPD"},
-      {"dxdx", "ddx", "LPDDX"},
-      {"DXCreate", "DXCreate", "LPDXCREATE"},
-      {"DxCreate", "DxCreate", "LPDXCREATE"},
-      {"dXCreate", "dXCreate", "LPDXCREATE"},
-      {"d", "d", "LPD"},
-      {"x", "x", "LPX"},
-      {"", "", "LP"},
-      {" dxA", " dxA", "LP DXA"},
-      {"Foo_9", "Foo_9", "LPFOO_9"},
-      // 255 and 181 upper-case beyond one byte (376 and 924) and keep the low
-      // eight bits of it, which come out as "x" and 0x9C.
-      {"dx\xFF\xB5\xE9\xDF", "d\xFF\xB5\xE9\xDF", "LPD\x78\x9C\xC9\xDF"},
-  };
+  const auto& cases = kNameCases;
   // One arena for every name, as for a list's records: each name keeps its
   // own bytes while the next ones are made.
   TextArena texts;
   std::vector<std::pair<TextView, TextView>> made;
-  for (const Case& c : cases) made.emplace_back(DllSymbolName(c.fname, texts), PointerTypeName(c.fname, texts));
+  for (const NameCase& c : cases) made.emplace_back(DllSymbolName(c.fname, texts), PointerTypeName(c.fname, texts));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(ToUtf8(cases[i].fname));
     EXPECT_EQ(made[i].first, cases[i].symbol);
@@ -52,13 +55,20 @@ TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
   EXPECT_EQ(DllSymbolName(fname, texts).data(), fname.data());
 }
 
+// The record keeps both names in one stretch of its list's arena; every
+// record finds its own.
 TEST(SymbolNamesTest, KeptWithTheRecord) {
   std::optional<FunctionList> list;
-  FunctionData& record = FunctionData::AddFunction(list);
-  record.fname = "dxSetValue";
-  KeepLibraryNames(record, list->texts());
-  EXPECT_EQ(record.symbol, "dSetValue");
-  EXPECT_EQ(record.pointerType, "LPDSETVALUE");
+  for (const NameCase& c : kNameCases) {
+    FunctionData& record = FunctionData::AddFunction(list);
+    record.fname = c.fname;
+    KeepLibraryNames(record, list->texts());
+  }
+  for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
+    SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
+    EXPECT_EQ((*list)[i].symbol(), kNameCases[i].symbol);
+    EXPECT_EQ((*list)[i].pointerType, kNameCases[i].pointerType);
+  }
 }
 
 }  // namespace

@@ -44,6 +44,45 @@ inline std::size_t FirstFlagged(Word flags) { return static_cast<std::size_t>(st
 
 static_assert(std::endian::native == std::endian::little, "FirstFlagged reads the lowest byte as the first");
 
+// A text shorter than a word, gathered into one; the bytes past its end are
+// zero, and their flags must be masked off.
+inline Word LoadShort(const char* bytes, std::size_t size) {
+  Word word = 0;
+  for (std::size_t i = 0; i < size; ++i) word |= Word{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return word;
+}
+
+// The last, partial word of a search. Most texts searched are names and
+// parameters of a few bytes, so this is where most searches end: as one more
+// word, not byte by byte (which cost a third of the parser's instructions).
+// When the text holds a word or more, the word that ends at `size` is loaded
+// again and the flags of its first bytes, checked before, are shifted out.
+template <typename Flag>
+std::size_t SearchTail(const char* bytes, std::size_t at, std::size_t size, Flag flag) {
+  if (at == size) return size;
+  Word flags = 0;
+  if (size < sizeof(Word)) {
+    flags = flag(LoadShort(bytes, size)) & ((Word{1} << (8 * size)) - 1);
+  } else {
+    const std::size_t checked = sizeof(Word) - (size - at);
+    flags = flag(Load(bytes + size - sizeof(Word))) >> (8 * checked);
+  }
+  return flags == 0 ? size : at + FirstFlagged(flags);
+}
+
+// Runs `flag` (a word to its flags) over [bytes, bytes + size); returns the
+// position of the first flagged byte, or `size`.
+template <typename Flag>
+std::size_t Search(const char* bytes, std::size_t size, Flag flag) {
+  using namespace byte_search_detail;
+  std::size_t at = 0;
+  for (; at + sizeof(Word) <= size; at += sizeof(Word)) {
+    const Word flags = flag(Load(bytes + at));
+    if (flags != 0) return at + FirstFlagged(flags);
+  }
+  return SearchTail(bytes, at, size, flag);
+}
+
 }  // namespace byte_search_detail
 
 // The position of the first byte in [bytes, bytes + size) that is one of
@@ -51,31 +90,14 @@ static_assert(std::endian::native == std::endian::little, "FirstFlagged reads th
 template <char... targets>
 std::size_t FindFirstOf(const char* bytes, std::size_t size) {
   using namespace byte_search_detail;
-  std::size_t at = 0;
-  for (; at + sizeof(Word) <= size; at += sizeof(Word)) {
-    const Word word = Load(bytes + at);
-    const Word flags = (Matches(word, Broadcast(targets)) | ...);
-    if (flags != 0) return at + FirstFlagged(flags);
-  }
-  for (; at < size; ++at) {
-    if (((bytes[at] == targets) || ...)) return at;
-  }
-  return size;
+  return Search(bytes, size, [](Word word) { return (Matches(word, Broadcast(targets)) | ...); });
 }
 
 // The same for one byte known only at run time.
 inline std::size_t FindByte(const char* bytes, std::size_t size, char target) {
   using namespace byte_search_detail;
   const Word pattern = Broadcast(target);
-  std::size_t at = 0;
-  for (; at + sizeof(Word) <= size; at += sizeof(Word)) {
-    const Word flags = Matches(Load(bytes + at), pattern);
-    if (flags != 0) return at + FirstFlagged(flags);
-  }
-  for (; at < size; ++at) {
-    if (bytes[at] == target) return at;
-  }
-  return size;
+  return Search(bytes, size, [pattern](Word word) { return Matches(word, pattern); });
 }
 
 }  // namespace quillstem

@@ -1,0 +1,48 @@
+#include "text/byte_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillstem {
+namespace {
+
+std::size_t NaiveFirstOf(const std::string& text, const std::string& targets) {
+  const std::size_t found = text.find_first_of(targets);
+  return found == std::string::npos ? text.size() : found;
+}
+
+// Every length from empty to past three words, the target at every position,
+// with neighbours that trouble a word-at-a-time search: bytes one above and
+// below each target (a borrow or a carry across bytes), 0x80 and 0xFF.
+TEST(ByteSearchTest, FindsTheFirstTargetAtEveryPositionAndLength) {
+  const std::string targets("\n\0\r", 3);
+  const std::string fillers("\x0B\x01\x0C\x0E\x80\xFF" "a", 7);
+  for (std::size_t length = 0; length <= 26; ++length) {
+    for (char filler : fillers) {
+      std::string text(length, filler);
+      SCOPED_TRACE(testing::Message() << "length " << length << ", filler " << int(filler));
+      EXPECT_EQ((FindFirstOf<'\n', '\0', '\r'>(text.data(), text.size())), length);
+      for (std::size_t at = 0; at < length; ++at) {
+        for (char target : targets) {
+          std::string marked = text;
+          marked[at] = target;
+          if (at + 1 < length) marked[length - 1] = '\r';  // a later target must not win
+          EXPECT_EQ((FindFirstOf<'\n', '\0', '\r'>(marked.data(), marked.size())), NaiveFirstOf(marked, targets));
+          EXPECT_EQ(FindByte(marked.data(), marked.size(), target), NaiveFirstOf(marked, std::string(1, target)));
+        }
+      }
+    }
+  }
+}
+
+// The bytes past the end of the text are never taken for a match.
+TEST(ByteSearchTest, LooksNoFurtherThanItsSize) {
+  const std::string text = "abc,def,";
+  for (std::size_t size = 0; size <= 3; ++size) EXPECT_EQ(FindByte(text.data(), size, ','), size);
+  EXPECT_EQ(FindByte(text.data() + 4, 3, ','), 3u);
+  EXPECT_EQ(FindByte(text.data() + 4, 4, ','), 3u);
+}
+
+}  // namespace
+}  // namespace quillstem
