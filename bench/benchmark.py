@@ -1,163 +1,273 @@
 #!/usr/bin/env python3
-"""Times the real converter on generated declarations files and compares it
-with a plain copy of as many bytes as it writes.
+"""Times the real converter on generated declarations files against a plain
+copy of the same bytes, and prints each figure against its goal.
 
     benchmark.py --exe build/native/quillstem2monkey [--work DIR] [--reps N]
-                 [--sizes 10000,100000,1000000] [--check]
+                 [--sizes 10000,100000,1000000] [--callgrind-up-to N]
+                 [--no-pathological] [--check]
 
 Each case gets its own folder under --work holding quillstem.decls and a copy
-of the converter. Times are medians over the repetitions; peak memory is the
-converter's own maximum resident set size.
+of the converter. Runs of the programs compared are interleaved, and times
+are medians over the repetitions. The exit status is 0 whatever the figures,
+unless --check is given.
 """
 
 import argparse
+import shutil
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import inputs  # noqa: E402
-from measure import Figures, prepare_folder, repeat  # noqa: E402
+from measure import Figures, build_helper, instructions, interleaved, prepare_folder  # noqa: E402
 
+HERE = Path(__file__).resolve().parent
 GLUE = "quillstemlib.cpp"
 BINDING = "quillstem.monkey"
+OUTPUTS = [GLUE, BINDING]
 MB = 1e6
+MIB = 2**20
 
 
 @dataclass
-class Case:
-    name: str
-    units: int  # records, parameters or suffix characters
-    unit_name: str
-    write: object  # writes the declarations file: write(path)
-    status: int  # expected exit status
-    records: int  # expected typedef lines in the glue source
+class Helpers:
+    copy: Path
+    nothing: Path
 
 
 @dataclass
-class Result:
-    case: Case
+class ListResult:
+    lines: int
     input_bytes: int
     output_bytes: int
-    converter: Figures
-    copy: Figures
+    present: dict[str, Figures]  # "converter" and "copy", outputs left from the run before
+    absent: dict[str, Figures]  # both removed before each run
+    instructions: int | None
 
 
-def list_case(count: int) -> Case:
-    return Case(f"{count:,} lines", count, "record",
-                lambda path: inputs.write_function_list(path, count), 0, count)
+@dataclass
+class Goal:
+    text: str
+    value: float | None
+    limit: float
+    unit: str = "x"
 
 
-def line_case(name: str, units: int, unit_name: str, line, status: int, records: int) -> Case:
-    return Case(name, units, unit_name, lambda path: inputs.write_single_line(path, line(units)), status, records)
+@dataclass
+class Report:
+    lists: list[ListResult] = field(default_factory=list)
+    rows: list[list[str]] = field(default_factory=list)  # the other cases
+    goals: list[Goal] = field(default_factory=list)
 
 
-def pathological_cases() -> list[Case]:
-    return [
-        line_case("100,000 params", 100_000, "param", inputs.many_parameters_line, 0, 1),
-        line_case("1,000,000 params", 1_000_000, "param", inputs.many_parameters_line, 0, 1),
-        line_case("500,000 % in name", 500_000, "suffix", inputs.suffix_run_in_name, 255, 0),
-        line_case("5,000,000 % in name", 5_000_000, "suffix", inputs.suffix_run_in_name, 255, 0),
-        line_case("500,000 % after ()", 500_000, "suffix", inputs.suffix_run_after_brackets, 0, 1),
-        line_case("5,000,000 % after ()", 5_000_000, "suffix", inputs.suffix_run_after_brackets, 0, 1),
-    ]
-
-
-def check_outputs(case: Case, folder: Path, status: int) -> None:
-    if status != case.status:
-        raise RuntimeError(f"{case.name}: exit status {status}, expected {case.status}")
-    typedefs = (folder / GLUE).read_bytes().count(b"BBDECL typedef ")
-    if typedefs != case.records:
-        raise RuntimeError(f"{case.name}: {typedefs} typedef lines, expected {case.records}")
-
-
-def measure(case: Case, exe: Path, work: Path, reps: int) -> Result:
-    folder = work / case.name.replace(",", "").replace(" ", "-").replace("%", "pct").replace("()", "brackets")
+def case_folder(work: Path, name: str, exe: Path, write) -> tuple[Path, Path]:
+    folder = work / name
     copy_of_exe = prepare_folder(folder, exe)
-    decls = folder / "quillstem.decls"
-    case.write(decls)
-    converter = repeat([str(copy_of_exe)], folder, reps)
-    check_outputs(case, folder, converter.status)
-    outputs = [folder / GLUE, folder / BINDING]
-    copy = repeat(["cat", *map(str, outputs)], folder, reps, stdout_path=folder / "copy.out")
-    return Result(case, decls.stat().st_size, sum(p.stat().st_size for p in outputs), converter, copy)
+    write(folder / "quillstem.decls")
+    return folder, copy_of_exe
 
 
-def per_unit_ns(result: Result) -> float:
-    return result.converter.wall / result.case.units * 1e9
+def remove_outputs(folder: Path, names) -> None:
+    for name in names:
+        (folder / name).unlink(missing_ok=True)
 
 
-def memory_allowance(result: Result) -> float:
-    return 8 * result.input_bytes + 16 * 2**20
+def check_run(name: str, folder: Path, status: int, expected_status: int, records: int) -> None:
+    if status != expected_status:
+        raise RuntimeError(f"{name}: exit status {status}, expected {expected_status}")
+    typedefs = (folder / GLUE).read_bytes().count(b"BBDECL typedef ")
+    if typedefs != records:
+        raise RuntimeError(f"{name}: {typedefs} typedef lines, expected {records}")
 
 
-HEADINGS = ["case", "input MB", "output MB", "wall s", "best s", "in MB/s", "out MB/s",
-            "ns/unit", "peak MB", "allow MB", "copy s", "copy MB/s", "conv/copy"]
+def measure_list(lines: int, exe: Path, helpers: Helpers, work: Path, reps: int, callgrind_up_to: int) -> ListResult:
+    folder, converter = case_folder(work, f"list-{lines}", exe, lambda path: inputs.write_function_list(path, lines))
+    first = interleaved({"converter": (folder, [str(converter)])}, 1)["converter"]
+    check_run(f"{lines:,} lines", folder, first.status, 0, lines)
+    for name in OUTPUTS:  # what the copy copies: the same bytes as the converter writes
+        shutil.copyfile(folder / name, folder / f"reference-{name}")
+    copy = [str(helpers.copy), "quillstem.decls", "-"]
+    for name in OUTPUTS:
+        copy += [f"reference-{name}", f"copy-{name}"]
+    commands = {"converter": (folder, [str(converter)]), "copy": (folder, copy)}
+    present = interleaved(commands, reps)
+    targets = {"converter": OUTPUTS, "copy": [f"copy-{name}" for name in OUTPUTS]}
+    absent = interleaved(commands, reps, before=lambda name: remove_outputs(folder, targets[name]))
+    count = instructions([str(converter)], folder) if lines <= callgrind_up_to else None
+    return ListResult(lines, (folder / "quillstem.decls").stat().st_size,
+                      sum((folder / name).stat().st_size for name in OUTPUTS), present, absent, count)
 
 
-def table_row(r: Result) -> list[str]:
-    wall = r.converter.wall
-    return [r.case.name, f"{r.input_bytes / MB:.2f}", f"{r.output_bytes / MB:.2f}", f"{wall:.4f}",
-            f"{r.converter.best:.4f}", f"{r.input_bytes / MB / wall:.1f}", f"{r.output_bytes / MB / wall:.1f}",
-            f"{per_unit_ns(r):.1f} /{r.case.unit_name}", f"{r.converter.peak_rss / 2**20:.1f}",
-            f"{memory_allowance(r) / 2**20:.1f}", *copy_cells(r)]
+def per_line_ns(r: ListResult, seconds: float) -> float:
+    return seconds / r.lines * 1e9
 
 
-# Below a megabyte the copy's time is only the start of a process: no limit
-# worth comparing with.
-def copy_cells(r: Result) -> list[str]:
-    if r.output_bytes < MB:
-        return ["-", "-", "-"]
-    return [f"{r.copy.wall:.4f}", f"{r.output_bytes / MB / r.copy.wall:.1f}", f"{r.converter.wall / r.copy.wall:.2f}"]
+def allowance(input_bytes: int) -> float:
+    return 4 * input_bytes + 8 * MB
 
 
-def print_table(results: list[Result]) -> None:
-    rows = [HEADINGS] + [table_row(r) for r in results]
-    widths = [max(len(row[i]) for row in rows) for i in range(len(HEADINGS))]
-    for n, row in enumerate(rows):
+def instructions_per_declaration(lists: list[ListResult]) -> float | None:
+    """The slope between the two largest sizes counted, which leaves out
+    what every run pays once (start-up, the fixed text of the outputs)."""
+    counted = [r for r in lists if r.instructions is not None]
+    if len(counted) >= 2:
+        small, large = counted[-2], counted[-1]
+        return (large.instructions - small.instructions) / (large.lines - small.lines)
+    return counted[-1].instructions / counted[-1].lines if counted else None
+
+
+LIST_HEADINGS = ["lines", "in MB", "out MB", "present s", "copy s", "ratio", "absent s", "copy s", "ratio",
+                 "user ns/decl", "instr/decl", "peak MB", "allow MB"]
+
+
+def list_row(r: ListResult) -> list[str]:
+    conv_p, copy_p = r.present["converter"], r.present["copy"]
+    conv_a, copy_a = r.absent["converter"], r.absent["copy"]
+    count = f"{r.instructions / r.lines:,.0f}" if r.instructions is not None else "-"
+    return [f"{r.lines:,}", f"{r.input_bytes / MB:.1f}", f"{r.output_bytes / MB:.1f}",
+            f"{conv_p.wall:.4f}", f"{copy_p.wall:.4f}", f"{conv_p.wall / copy_p.wall:.2f}",
+            f"{conv_a.wall:.4f}", f"{copy_a.wall:.4f}", f"{conv_a.wall / copy_a.wall:.2f}",
+            f"{per_line_ns(r, conv_p.user):.0f}", count,
+            f"{max(conv_p.peak_rss, conv_a.peak_rss) / MB:.1f}", f"{allowance(r.input_bytes) / MB:.1f}"]
+
+
+def list_goals(lists: list[ListResult]) -> list[Goal]:
+    goals = []
+    by_size = {r.lines: r for r in lists}
+    big = by_size.get(1_000_000)
+    if big:
+        goals.append(Goal("1M lines, outputs present: converter / copy",
+                          big.present["converter"].wall / big.present["copy"].wall, 1.5))
+        goals.append(Goal("1M lines, outputs absent: converter / copy",
+                          big.absent["converter"].wall / big.absent["copy"].wall, 3))
+        goals.append(Goal("1M lines, user time per declaration", per_line_ns(big, big.present["converter"].user),
+                          350, " ns"))
+    goals.append(Goal("instructions per declaration (callgrind)", instructions_per_declaration(lists), 1200, ""))
+    for r in lists:
+        peak = max(r.present["converter"].peak_rss, r.absent["converter"].peak_rss)
+        goals.append(Goal(f"{r.lines:,} lines, peak memory / (4 x input + 8 MB)", peak / allowance(r.input_bytes), 1))
+    if big and 100_000 in by_size:
+        small = by_size[100_000]
+        goals.append(Goal("user time per declaration, 1M / 100k lines",
+                          big.present["converter"].user / big.lines / (small.present["converter"].user / small.lines),
+                          1.3))
+    return goals
+
+
+def measure_line_ends(exe: Path, work: Path, reps: int, report: Report) -> None:
+    """8 MB of zero bytes against 8 MB of line feeds: both are 8 million
+    empty lines, and must cost alike."""
+    size = 8 * MIB
+    nul, nul_exe = case_folder(work, "8MB-nul", exe, lambda path: inputs.write_bytes(path, b"\0", size))
+    lf, lf_exe = case_folder(work, "8MB-lf", exe, lambda path: inputs.write_bytes(path, b"\n", size))
+    times = interleaved({"nul": (nul, [str(nul_exe)]), "lf": (lf, [str(lf_exe)])}, reps)
+    for name, figures in times.items():
+        report.rows.append([f"8 MB of {name} bytes", f"{figures.wall:.4f}", f"{figures.best:.4f}",
+                            f"{figures.peak_rss / MB:.1f}"])
+    report.goals.append(Goal("8 MB of zero bytes / 8 MB of line feeds", times["nul"].wall / times["lf"].wall, 2))
+
+
+def measure_real_size(exe: Path, helpers: Helpers, work: Path, reps: int, report: Report) -> None:
+    """A file of real size, where start-up is most of a run, against a static
+    program that does nothing at all and against the static copy of the same
+    bytes. All are started directly (no GNU time in between), with the
+    outputs of the run before present."""
+    folder, converter = case_folder(work, "real-400", exe, lambda path: inputs.write_function_list(path, 400))
+    first = interleaved({"converter": (folder, [str(converter)])}, 1, peak=False)["converter"]
+    check_run("400 records", folder, first.status, 0, 400)
+    copy = [str(helpers.copy), "quillstem.decls", "-"]
+    for name in OUTPUTS:
+        shutil.copyfile(folder / name, folder / f"reference-{name}")
+        copy += [f"reference-{name}", f"copy-{name}"]
+    commands = {"converter": (folder, [str(converter)]), "nothing": (folder, [str(helpers.nothing)]),
+                "copy": (folder, copy)}
+    times = interleaved(commands, max(reps, 101), peak=False)
+    size = (folder / "quillstem.decls").stat().st_size
+    labels = {"converter": f"400 records ({size / 1000:.0f} kB in)", "nothing": "static do-nothing program",
+              "copy": "static copy of the same bytes"}
+    for name, label in labels.items():
+        report.rows.append([label, f"{times[name].wall * 1e3:.3f} ms", f"{times[name].best * 1e3:.3f} ms", "-"])
+    report.goals.append(Goal("400 records / static do-nothing program",
+                             times["converter"].wall / times["nothing"].wall, 1.3))
+    report.goals.append(Goal("400 records / static copy of the same bytes (the I/O both must do)",
+                             times["converter"].wall / times["copy"].wall, 1.3))
+
+
+@dataclass
+class LineCase:
+    name: str
+    units: int
+    unit_name: str
+    line: object
+    status: int
+    records: int
+
+
+HUGE_LINES = [
+    [LineCase("100,000 params", 100_000, "param", inputs.many_parameters_line, 0, 1),
+     LineCase("1,000,000 params", 1_000_000, "param", inputs.many_parameters_line, 0, 1)],
+    [LineCase("500,000 % in name", 500_000, "suffix", inputs.suffix_run_in_name, 255, 0),
+     LineCase("5,000,000 % in name", 5_000_000, "suffix", inputs.suffix_run_in_name, 255, 0)],
+    [LineCase("500,000 % after ()", 500_000, "suffix", inputs.suffix_run_after_brackets, 0, 1),
+     LineCase("5,000,000 % after ()", 5_000_000, "suffix", inputs.suffix_run_after_brackets, 0, 1)],
+]
+
+
+def measure_huge_lines(exe: Path, work: Path, reps: int, report: Report) -> None:
+    """Single lines of megabytes: the time per unit must not grow with the
+    line (nothing quadratic), and a line of 100,000 parameters stays far
+    below a second."""
+    for small, large in HUGE_LINES:
+        per_unit = {}
+        for case in (small, large):
+            slug = case.name.replace(",", "").replace(" ", "-").replace("%", "pct").replace("()", "brackets")
+            folder, converter = case_folder(work, slug, exe,
+                                            lambda path, c=case: inputs.write_single_line(path, c.line(c.units)))
+            figures = interleaved({"converter": (folder, [str(converter)])}, reps)["converter"]
+            check_run(case.name, folder, figures.status, case.status, case.records)
+            per_unit[case.name] = figures.wall / case.units
+            report.rows.append([case.name, f"{figures.wall:.4f}", f"{figures.best:.4f}",
+                                f"{figures.peak_rss / MB:.1f}"])
+            if case.name == "100,000 params":
+                report.goals.append(Goal("one line of 100,000 params, wall", figures.wall, 0.25, " s"))
+        report.goals.append(Goal(f"time per {small.unit_name}, {large.name} / {small.name}",
+                                 per_unit[large.name] / per_unit[small.name], 1.3))
+
+
+def print_table(headings: list[str], rows: list[list[str]]) -> None:
+    table = [headings] + rows
+    widths = [max(len(row[i]) for row in table) for i in range(len(headings))]
+    for n, row in enumerate(table):
         cells = [row[0].ljust(widths[0])] + [cell.rjust(w) for cell, w in zip(row[1:], widths[1:])]
         print("  ".join(cells))
         if n == 0:
             print("  ".join("-" * w for w in widths))
 
 
-def goal(text: str, value: float, limit: float, unit: str = "") -> bool:
-    met = value <= limit
-    print(f"  {'met   ' if met else 'MISSED'}  {text}: {value:.2f}{unit} (goal <= {limit:g}{unit})")
-    return met
-
-
-def linearity(results: dict[str, Result], small: str, large: str) -> float:
-    return per_unit_ns(results[large]) / per_unit_ns(results[small])
-
-
-def print_goals(results: dict[str, Result]) -> bool:
-    print("\nGoals (wall times are medians):")
-    met = []
-    if "1,000,000 lines" in results:
-        big = results["1,000,000 lines"]
-        met.append(goal("1M lines, converter / plain copy", big.converter.wall / big.copy.wall, 3, "x"))
-        met.append(goal("1M lines, peak RSS / (8 x input + 16 MB)",
-                        big.converter.peak_rss / memory_allowance(big), 1, "x"))
-        if "100,000 lines" in results:
-            met.append(goal("time per record, 1M / 100k lines",
-                            linearity(results, "100,000 lines", "1,000,000 lines"), 1.3, "x"))
-    for small, large in [("100,000 params", "1,000,000 params"), ("500,000 % in name", "5,000,000 % in name"),
-                         ("500,000 % after ()", "5,000,000 % after ()")]:
-        if small in results and large in results:
-            met.append(goal(f"time per unit, {large} / {small}", linearity(results, small, large), 1.3, "x"))
-    if "100,000 params" in results:
-        met.append(goal("one line of 100,000 params, wall", results["100,000 params"].converter.wall, 0.25, " s"))
-    return all(met)
+def print_goals(goals: list[Goal]) -> bool:
+    print("\nGoals (medians of interleaved runs):")
+    all_met = True
+    for goal in goals:
+        if goal.value is None:
+            print(f"  n/a     {goal.text}: not measured (goal <= {goal.limit:g}{goal.unit})")
+            continue
+        met = goal.value <= goal.limit
+        all_met &= met
+        value = f"{goal.value:,.0f}" if goal.limit >= 100 else f"{goal.value:.2f}"
+        print(f"  {'met   ' if met else 'MISSED'}  {goal.text}: {value}{goal.unit} (goal <= {goal.limit:g}{goal.unit})")
+    return all_met
 
 
 def parse_arguments() -> argparse.Namespace:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--exe", type=Path, required=True, help="the native converter")
     parser.add_argument("--work", type=Path, default=Path("build/bench"), help="scratch folder")
-    parser.add_argument("--reps", type=int, default=5, help="repetitions per case")
+    parser.add_argument("--reps", type=int, default=7, help="repetitions per case")
     parser.add_argument("--sizes", default="10000,100000,1000000", help="function lines per list case")
+    parser.add_argument("--callgrind-up-to", type=int, default=100_000,
+                        help="count instructions for list cases up to this many lines (0: none)")
     parser.add_argument("--no-pathological", action="store_true", help="only the list cases")
     parser.add_argument("--check", action="store_true", help="exit 1 when a goal is missed")
     return parser.parse_args()
@@ -165,16 +275,27 @@ def parse_arguments() -> argparse.Namespace:
 
 def main() -> int:
     args = parse_arguments()
-    cases = [list_case(int(size)) for size in args.sizes.split(",") if size]
+    exe, work = args.exe.resolve(), args.work.resolve()
+    work.mkdir(parents=True, exist_ok=True)
+    helpers = Helpers(build_helper(HERE / "plain_copy.c", work / "plain_copy"),
+                      build_helper(HERE / "do_nothing.c", work / "do_nothing"))
+    report = Report()
+    for size in [int(s) for s in args.sizes.split(",") if s]:
+        print(f"measuring {size:,} lines ...", file=sys.stderr, flush=True)
+        report.lists.append(measure_list(size, exe, helpers, work, args.reps, args.callgrind_up_to))
+    print("measuring line ends, real size" + ("" if args.no_pathological else ", huge lines") + " ...",
+          file=sys.stderr, flush=True)
+    measure_line_ends(exe, work, args.reps, report)
+    measure_real_size(exe, helpers, work, args.reps, report)
     if not args.no_pathological:
-        cases += pathological_cases()
-    results = {}
-    for case in cases:
-        print(f"measuring {case.name} ...", file=sys.stderr, flush=True)
-        results[case.name] = measure(case, args.exe.resolve(), args.work.resolve(), args.reps)
-    print(f"\nquillstem2monkey: {args.reps} runs per case; copy = cat of both outputs into a new file\n")
-    print_table(list(results.values()))
-    all_met = print_goals(results)
+        measure_huge_lines(exe, work, args.reps, report)
+
+    print(f"\nquillstem2monkey: {args.reps} interleaved runs per case; copy = plain_copy of the input (read) and "
+          "of both outputs (written); present = outputs of the run before still there, absent = removed first\n")
+    print_table(LIST_HEADINGS, [list_row(r) for r in report.lists])
+    print()
+    print_table(["case", "wall (median)", "best", "peak MB"], report.rows)
+    all_met = print_goals(list_goals(report.lists) + report.goals)
     return 1 if args.check and not all_met else 0
 
 

@@ -69,3 +69,9 @@ def write_function_list(path: Path, count: int) -> None:
 
 def write_single_line(path: Path, line: bytes) -> None:
     write_lines(path, HEADER + [line])
+
+
+def write_bytes(path: Path, byte: bytes, count: int) -> None:
+    """`count` copies of one byte: a file of nothing but line ends."""
+    with open(path, "wb") as file:
+        file.write(byte * count)
