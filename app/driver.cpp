@@ -1,7 +1,6 @@
 #include "app/driver.h"
 
 #include <cstdlib>
-#include <memory_resource>
 
 #include "app/console.h"
 #include "app/conversion.h"
@@ -13,7 +12,6 @@ namespace quillstem {
 void RunConversion() {
   platform::GuardStandardStreams();
   platform::EnterExecutableFolder();
-  // std::pmr::set_default_resource(&platform::LongLivedMemory());
 
   FilesInWorkingFolder files;
   StandardOutputLines console;

@@ -16,18 +16,13 @@ constexpr std::size_t kBlockSize = std::size_t{4} << 20;
 
 }  // namespace
 
-TextArena::~TextArena() {
-  for (const Block& block : blocks_) memory_->deallocate(block.bytes, block.size);
-}
-
 void TextArena::MakeRoom(std::size_t bytes) {
-  if (memory_ == nullptr) memory_ = std::pmr::get_default_resource();
   const std::size_t begun = Length();
   // Room for the text begun, the new bytes and as much again, so that a line
   // of any length is moved a logarithmic number of times.
   const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
-  auto* const block = static_cast<char*>(memory_->allocate(size, alignof(std::max_align_t)));
-  blocks_.push_back({block, size});
+  // Left uninitialised: every byte is written before it is read.
+  char* const block = blocks_.emplace_back(new char[size]).get();
   if (begun != 0) std::memcpy(block, text_, begun);
   text_ = block;
   next_ = block + begun;

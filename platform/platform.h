@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory_resource>
 #include <optional>
 
 #include "text/text.h"
@@ -26,11 +25,6 @@ void EnterExecutableFolder();
 // folder opened by name, a pipe): such a file is treated as one that failed
 // to open.
 std::optional<std::uint64_t> RegularFileSize(std::FILE* file);
-
-// Memory for what lives until the process ends, in the blocks that suit the
-// system best. The driver makes it the default memory resource, so that the
-// record list's arena grows from it.
-std::pmr::memory_resource& LongLivedMemory();
 
 // Tells the user the run is over and waits until they acknowledge it.
 void ShowCompletionNotice(TextView notice);

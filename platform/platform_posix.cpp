@@ -2,13 +2,11 @@
 // completion notice as a line on standard error, since there is no message
 // box to show.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include <new>
 #include <string>
 
 #include "platform/executable_folder.h"
@@ -30,41 +28,6 @@ std::string ReadExecutableLink() {
     path.resize(path.size() * 2);
   }
 }
-
-// A million records fill a few hundred megabytes that are never given back.
-// Large blocks are mapped on a huge-page boundary and offered to the kernel
-// for huge pages, which spares tens of thousands of page faults; small
-// blocks come from the heap.
-class HugePageMemory final : public std::pmr::memory_resource {
-  static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-
-  static std::uintptr_t RoundUp(std::uintptr_t value) { return (value + kHugePage - 1) & ~(kHugePage - 1); }
-
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-    if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-    // One huge page more than needed, so that an aligned stretch fits; the
-    // ends outside it are unmapped again.
-    const std::uintptr_t size = RoundUp(bytes);
-    void* const region = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (region == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(region);
-    const std::uintptr_t aligned = RoundUp(start);
-    // The stretch starts less than a huge page in, so something is always
-    // left over after it.
-    if (aligned != start) munmap(region, aligned - start);
-    munmap(reinterpret_cast<void*>(aligned + size), start + kHugePage - aligned);
-    void* const block = reinterpret_cast<void*>(aligned);
-    static_cast<void>(madvise(block, size, MADV_HUGEPAGE));
-    return block;
-  }
-
-  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
-    if (bytes < kHugePage) return std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
-    munmap(block, RoundUp(bytes));
-  }
-
-  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-};
 
 }  // namespace
 
@@ -90,11 +53,6 @@ std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
   struct stat status {};
   if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::pmr::memory_resource& LongLivedMemory() {
-  static HugePageMemory memory;
-  return memory;
 }
 
 void ShowCompletionNotice(TextView notice) {

@@ -54,8 +54,6 @@ std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
-std::pmr::memory_resource& LongLivedMemory() { return *std::pmr::new_delete_resource(); }
-
 void ShowCompletionNotice(TextView notice) {
   HWND const focus = GetFocus();
   constexpr UINT kStyle = MB_OK | MB_ICONINFORMATION | MB_TOPMOST;
