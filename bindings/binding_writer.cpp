@@ -30,7 +30,7 @@ constexpr TextView kPreamble[] = {
 void PutMonkeyParameterList(LineWriter& file, std::span<const TextView> mparams) {
   TextView separator;
   for (TextView param : mparams) {
-    file.Put(separator).Put(param);
+    file.Put(separator, param);
     separator = ", ";
   }
 }
@@ -42,9 +42,9 @@ void WriteBindingPreamble(LineWriter& file) {
 }
 
 void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
-  file.Put("\tFunction ").Put(record.fname).Put(":").Put(record.rtype).Put(" (");
+  file.Put("\tFunction ", record.fname, ":", record.rtype, " (");
   PutMonkeyParameterList(file, record.mparams);
-  file.Put(")").EndLine();
+  file.WriteLine(")");
 }
 
 void WriteBindingTail(LineWriter& file) {

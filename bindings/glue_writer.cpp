@@ -93,16 +93,15 @@ class CParameterList {
     }
   }
 
-  // " int a,float b " for a:Int and b:Float; a lone blank when there is none.
+  // " int a,float b" for a:Int and b:Float; nothing when there is none.
   void Put(LineWriter& file) const {
     TextView separator = " ";
     for (std::size_t i = 0; i < mparams_.size(); ++i) {
       const std::optional<CParameter> param = i < kKept ? kept_[i] : MapCParameter(mparams_[i]);
       if (!param) continue;
-      file.Put(separator).Put(param->type).Put(" ").Put(param->name);
+      file.Put(separator, param->type, " ", param->name);
       separator = ",";
     }
-    file.Put(" ");
   }
 
  private:
@@ -135,9 +134,9 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   const TextView resultType = MapCType(record.rtype, true);
   const CParameterList params(record.mparams);
-  file.Put("BBDECL typedef ").Put(resultType).Put(" (__stdcall *").Put(record.pointerType).Put(")(");
+  file.Put("BBDECL typedef ", resultType, " (__stdcall *", record.pointerType, ")(");
   params.Put(file);
-  file.Put(");").EndLine();
+  file.WriteLine(" );");
 }
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {

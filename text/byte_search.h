@@ -93,6 +93,16 @@ std::size_t FindFirstOf(const char* bytes, std::size_t size) {
   return Search(bytes, size, [](Word word) { return (Matches(word, Broadcast(targets)) | ...); });
 }
 
+// The position of the first byte below `limit` (at most 128), or `size`: a
+// control code. One subtraction flags them all, three operations a word
+// where each exact byte costs four.
+template <unsigned char limit>
+std::size_t FindBelow(const char* bytes, std::size_t size) {
+  static_assert(limit <= 0x80, "a byte from 0x80 on has its high bit set and would never be flagged");
+  using namespace byte_search_detail;
+  return Search(bytes, size, [](Word word) { return (word - kOnes * limit) & ~word & kHighBits; });
+}
+
 // The same for one byte known only at run time.
 inline std::size_t FindByte(const char* bytes, std::size_t size, char target) {
   using namespace byte_search_detail;

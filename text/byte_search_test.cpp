@@ -44,5 +44,18 @@ TEST(ByteSearchTest, LooksNoFurtherThanItsSize) {
   EXPECT_EQ(FindByte(text.data() + 4, 4, ','), 3u);
 }
 
+// Every code below the limit counts, none from it on; 0x80 and above (high
+// bit set) are never taken for small ones.
+TEST(ByteSearchTest, FindBelowFlagsExactlyTheCodesUnderItsLimit) {
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at : {0u, 5u, 8u, 13u}) {
+      std::string text(17, 'a');
+      text[at] = static_cast<char>(code);
+      SCOPED_TRACE(testing::Message() << "code " << code << " at " << at);
+      EXPECT_EQ(FindBelow<14>(text.data(), text.size()), code < 14 ? at : text.size());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillstem

@@ -47,6 +47,11 @@ const LinesCase kLinesCases[] = {
     {"ZeroByteAtTheEnd", "a\0"sv, {"a"}},
     {"HighBytesKeepTheirCodes", "\x80\xA0\xE9\xFF\n"sv, {"\x80\xA0\xE9\xFF"}},
     {"Bom", "\xEF\xBB\xBF.lib\n"sv, {"\xEF\xBB\xBF.lib"}},
+    // Every other control code is a character of the line, wherever it
+    // stands in a word of eight bytes.
+    {"OtherControlCodesStay", "\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B\n\x0C\n"sv, {"\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B", "\x0C"}},
+    {"LongLinesWithCrLf", "0123456789abcdef0123\r\n0123456789abcdef01234567\r\n"sv,
+     {"0123456789abcdef0123", "0123456789abcdef01234567"}},
 };
 
 class LineReaderLinesTest : public testing::TestWithParam<LinesCase> {};
