@@ -2,7 +2,7 @@
 """Times the real converter on generated declarations files against a plain
 copy of the same bytes, and prints each figure against its goal.
 
-    benchmark.py --exe build/native/quillstem2monkey [--work DIR] [--reps N]
+    benchmark.py --exe build/release/quillstem2monkey [--work DIR] [--reps N]
                  [--sizes 10000,100000,1000000] [--callgrind-up-to N]
                  [--no-pathological] [--check]
 
