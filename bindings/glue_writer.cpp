@@ -82,8 +82,8 @@ std::optional<CParameter> MapCParameter(TextView param) {
 // Every parameter is mapped before the line is begun: a type without a C
 // mapping must leave no half-written line behind. The first few mapped are
 // kept for writing, so that most records map each parameter once (mapping
-// twice was a tenth of the instructions per record); a longer list maps the
-// rest again as it writes them.
+// each twice cost 120 of 2,620 instructions per record, callgrind); a
+// longer list maps the rest again as it writes them.
 class CParameterList {
  public:
   explicit CParameterList(std::span<const TextView> mparams) : mparams_(mparams) {
@@ -112,7 +112,8 @@ class CParameterList {
 
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
-// copied as one piece (half as many pieces as line by line). The line end
+// copied as one piece (half as many pieces as line by line: 85 of 2,590
+// instructions per record, callgrind). The line end
 // that WriteLine adds is the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   const TextView symbol = record.symbol();

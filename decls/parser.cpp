@@ -77,8 +77,9 @@ constexpr std::array<std::uint8_t, 256> kStopClasses = [] {
 // The position of the next code from `from` on that is of one of `classes`,
 // or the size of `text`. The walk goes a byte at a time: names and
 // parameters are a few bytes long, and for them a table look-up per byte
-// costs a third of what a word-at-a-time search for five or six codes does,
-// with its set-up and its last partial word (callgrind, 100,000 lines).
+// beats a word-at-a-time search for five or six codes with its set-up and
+// its last partial word (2,960 instead of 3,380 instructions per
+// declaration, callgrind).
 std::size_t NextOf(std::uint8_t classes, TextView text, std::size_t from) {
   while (from < text.size() && (kStopClasses[static_cast<unsigned char>(text[from])] & classes) == 0) ++from;
   return from;

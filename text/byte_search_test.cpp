@@ -16,19 +16,18 @@ std::size_t NaiveFirstOf(const std::string& text, const std::string& targets) {
 // with neighbours that trouble a word-at-a-time search: bytes one above and
 // below each target (a borrow or a carry across bytes), 0x80 and 0xFF.
 TEST(ByteSearchTest, FindsTheFirstTargetAtEveryPositionAndLength) {
-  const std::string targets("\n\0\r", 3);
-  const std::string fillers("\x0B\x01\x0C\x0E\x80\xFF" "a", 7);
+  const std::string targets("\n\0\r:", 4);
+  const std::string fillers("\x0B\x01\x0C\x0E\x39\x3B\x80\xFF" "a", 9);
   for (std::size_t length = 0; length <= 26; ++length) {
     for (char filler : fillers) {
-      std::string text(length, filler);
+      const std::string text(length, filler);
       SCOPED_TRACE(testing::Message() << "length " << length << ", filler " << int(filler));
-      EXPECT_EQ((FindFirstOf<'\n', '\0', '\r'>(text.data(), text.size())), length);
-      for (std::size_t at = 0; at < length; ++at) {
-        for (char target : targets) {
+      for (char target : targets) {
+        if (target != filler) EXPECT_EQ(FindByte(text.data(), text.size(), target), length);
+        for (std::size_t at = 0; at < length; ++at) {
           std::string marked = text;
           marked[at] = target;
-          if (at + 1 < length) marked[length - 1] = '\r';  // a later target must not win
-          EXPECT_EQ((FindFirstOf<'\n', '\0', '\r'>(marked.data(), marked.size())), NaiveFirstOf(marked, targets));
+          if (at + 1 < length) marked[length - 1] = target;  // a later one must not win
           EXPECT_EQ(FindByte(marked.data(), marked.size(), target), NaiveFirstOf(marked, std::string(1, target)));
         }
       }
