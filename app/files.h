@@ -4,16 +4,26 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/conversion.h"
+#include "platform/platform.h"
 
 namespace quillstem {
 
 class FilesInWorkingFolder : public ConversionFiles {
  public:
-  // Nothing when the file cannot be opened or is not a regular file.
+  // Nothing when the file cannot be opened or is not a regular file. Its
+  // reads throw FatalError when the file cannot be read.
   std::unique_ptr<DeclarationsSource> OpenDeclarations() override;
+  // Nothing when the output cannot be opened, or when it is the declarations
+  // file under another name (a link): emptying it would lose the input.
   std::unique_ptr<OutputSink> OpenOutput(TextView name) override;
+
+ private:
+  // Which file the declarations came from, taken while it was open: by the
+  // time the outputs are opened it is closed again.
+  std::optional<platform::FileIdentity> declarations_;
 };
 
 }  // namespace quillstem

@@ -1,5 +1,7 @@
 // Windows: the executable's path from the loader, the completion notice as a
 // message box that gives the keyboard focus back afterwards.
+#include <fcntl.h>
+#include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -41,6 +43,26 @@ std::wstring ModuleFileName() {
 
 bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
 
+std::optional<FileIdentity> Identity(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber,
+                      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+// Shared for reading only: while this run writes the file, no other run can
+// open it for writing, and it keeps retrying until this one closes it.
+HANDLE OpenForWritingAlone(const std::wstring& name) {
+  const ULONGLONG deadline = GetTickCount64() + ULONGLONG{kOutputWaitSeconds} * 1000u;
+  for (;;) {
+    HANDLE const file = CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return file;
+    if (GetTickCount64() >= deadline) return INVALID_HANDLE_VALUE;
+    Sleep(10);
+  }
+}
+
 }  // namespace
 
 // The C runtime never hands a standard stream's number to a file opened later.
@@ -48,10 +70,38 @@ void GuardStandardStreams() {}
 
 void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
 
-std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
+// Windows opens no pipe by a name in the folder, so nothing here can block.
+std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
+  std::FILE* const stream = _wfopen(Widened(name).c_str(), L"rb");
+  if (stream == nullptr) return std::nullopt;
   struct _stat64 status {};
-  if (_fstat64(_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return std::nullopt;
-  return static_cast<std::uint64_t>(status.st_size);
+  const std::optional<FileIdentity> identity = Identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))));
+  if (_fstat64(_fileno(stream), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG || !identity) {
+    std::fclose(stream);
+    return std::nullopt;
+  }
+  return ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), *identity};
+}
+
+std::FILE* OpenOutputExclusively(TextView name, const std::optional<FileIdentity>& input) {
+  // Opened without emptying: it may be the input under another name.
+  HANDLE const file = OpenForWritingAlone(Widened(name));
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  // Only a file on disk has contents to lose or to empty; a device such as
+  // NUL is written as it is.
+  const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
+  if (onDisk && ((input && Identity(file) == input) || !SetEndOfFile(file))) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  std::FILE* const stream = _fdopen(descriptor, "wb");
+  if (stream == nullptr) _close(descriptor);
+  return stream;
 }
 
 std::pmr::memory_resource& LongLivedMemory() { return *std::pmr::new_delete_resource(); }
