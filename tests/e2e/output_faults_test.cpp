@@ -1,9 +1,14 @@
 // Output files that cannot be opened or cannot take their bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
+#include "expect_run.h"
 #include "fixtures.h"
 #include "sandbox.h"
 
@@ -102,6 +107,76 @@ TEST_F(OutputFaults, FolderInPlaceOfTheDeclarationsFileCountsAsNoFile) {
   EXPECT_EQ(result.stderrBytes, "");
   EXPECT_EQ(sandbox.ReadOutput(kGlueName), CaseFile("no_declarations_file", kGlueName));
   EXPECT_EQ(sandbox.ReadOutput(kBindingName), CaseFile("no_declarations_file", kBindingName));
+}
+
+// An output name that leads to the declarations file itself: writing it
+// would empty the input before a byte is converted.
+struct LinkedOutput {
+  const char* name;
+  std::string_view output;
+  bool symbolic;
+  std::string_view console;
+};
+
+class OutputIsTheInput : public testing::TestWithParam<LinkedOutput> {};
+
+TEST_P(OutputIsTheInput, CannotBeOpenedAndTheInputSurvives) {
+  const Sandbox sandbox;
+  const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+  sandbox.WriteDeclarations(declarations);
+  const fs::path input = sandbox.programFolder() / kDeclarationsName;
+  const fs::path link = sandbox.programFolder() / GetParam().output;
+  if (GetParam().symbolic) {
+    fs::create_symlink(kDeclarationsName, link);
+  } else {
+    fs::create_hard_link(input, link);
+  }
+  const bool glueLinked = GetParam().output == kGlueName;
+  // The other output opened and is left empty, as after any open failure.
+  ExpectRun(sandbox, sandbox.Run(),
+            {.exitStatus = 0,
+             .stdoutBytes = std::string(GetParam().console),
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = glueLinked ? declarations : "",
+             .module = glueLinked ? "" : declarations,
+             .declarations = declarations});
+  EXPECT_TRUE(fs::equivalent(link, input));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, OutputIsTheInput,
+    testing::Values(LinkedOutput{"GlueSymbolicLink", kGlueName, true, "Failed to write to C++ file!\r\n"},
+                    LinkedOutput{"GlueHardLink", kGlueName, false, "Failed to write to C++ file!\r\n"},
+                    LinkedOutput{"ModuleSymbolicLink", kBindingName, true, "Failed to write to Monkey file!\r\n"},
+                    LinkedOutput{"ModuleHardLink", kBindingName, false, "Failed to write to Monkey file!\r\n"}),
+    [](const testing::TestParamInfo<LinkedOutput>& info) { return info.param.name; });
+
+// An output another run holds stays untouched until that run lets go; then
+// this run writes it whole.
+TEST(HeldOutput, RunWaitsUntilTheOtherRunLetsGo) {
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "a POSIX lock does not reach Wine's share modes";
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(CaseFile(kOneRecord, kDeclarationsName));
+  const fs::path glue = sandbox.programFolder() / kGlueName;
+  WriteBytes(glue, "held by another run");
+  // Not inherited by the run: its copy would hold the lock on its behalf.
+  const int held = open(glue.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  std::future<ProcessResult> run = std::async(std::launch::async, [&] { return sandbox.Run(); });
+  // Long enough for a run that does not wait to have emptied the file.
+  EXPECT_EQ(run.wait_for(std::chrono::milliseconds(800)), std::future_status::timeout);
+  EXPECT_EQ(ReadBytes(glue), "held by another run");
+  close(held);
+
+  ExpectRun(sandbox, run.get(),
+            {.exitStatus = 0,
+             .stdoutBytes = "",
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = CaseFile(kOneRecord, kGlueName),
+             .module = CaseFile(kOneRecord, kBindingName),
+             .declarations = CaseFile(kOneRecord, kDeclarationsName)});
 }
 
 }  // namespace
