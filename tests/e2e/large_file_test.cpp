@@ -74,9 +74,9 @@ void ExpectSameBytes(const std::string& actual, const std::string& expected) {
   EXPECT_TRUE(difference == actual.end()) << "first difference at byte " << difference - actual.begin();
 }
 
-std::string LargeDeclarations() {
+std::string LargeDeclarations(int records = kRecords) {
   std::string declarations = ".lib \"quillstem.dll\"\r\n";
-  for (int i = 0; i < kRecords; ++i) declarations += Renamed("dxSetValue%(handle%, value#):\"dSetValue\"\r\n", i);
+  for (int i = 0; i < records; ++i) declarations += Renamed("dxSetValue%(handle%, value#):\"dSetValue\"\r\n", i);
   return declarations;
 }
 
@@ -111,16 +111,19 @@ TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
 // one of the runs leaves them, not cut or interleaved by the other's writes.
 TEST(LargeFile, SecondRunWaitsForTheFirstToFinishWriting) {
   const Sandbox sandbox;
-  sandbox.WriteDeclarations(LargeDeclarations());
+  // Wine takes a few tenths of a second to start the second run; the first
+  // must still be writing by then (0.6 s for this many records).
+  sandbox.WriteDeclarations(LargeDeclarations(TheConverter().UnderWine() ? 400000 : kRecords));
   const fs::path glue = sandbox.programFolder() / kGlueName;
   std::future<ProcessResult> first = std::async(std::launch::async, [&] { return sandbox.Run(); });
-  // Once the first run is writing, the file is replaced (as an editor saves:
-  // a new file renamed into place), and the second run reads the new one.
+  // Once the first run is writing (it has read its input, then), the file is
+  // replaced as an editor saves it, a new file renamed into place, and the
+  // second run reads the new one.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   const auto writing = [&] {
     std::error_code missing;
     const std::uintmax_t size = fs::file_size(glue, missing);
-    return !missing && size >= 100000;
+    return !missing && size > 0;
   };
   while (!writing() && std::chrono::steady_clock::now() < deadline &&
          first.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
