@@ -2,6 +2,7 @@
 // ConvertDeclarations in place of a disk and a terminal.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <new>
@@ -79,10 +80,12 @@ class MemoryFiles : public ConversionFiles {
     Fault fault = Fault::kNone;
   };
 
-  // Shared by the files of one run; the first fault to strike is kept.
+  // Shared by the files of one run; the first fault to strike is kept. One
+  // that strikes while the run unwinds from another error (the writers hand
+  // over their rest on the way out) is not what ended it.
   using FaultRecord = std::shared_ptr<Fault>;
   static void Strike(Fault& record, Fault fault) {
-    if (record == Fault::kNone) record = fault;
+    if (record == Fault::kNone && std::uncaught_exceptions() == 0) record = fault;
   }
 
   class Source final : public DeclarationsSource {
@@ -121,9 +124,10 @@ class MemoryFiles : public ConversionFiles {
       // What fits still lands, as on a disk that fills up.
       bytes_.append(bytes.substr(0, room));
       Strike(*record_, fault_.fault);
-      // Once only: the writer hands its rest over again while unwinding, from
-      // a destructor, where nothing may be thrown.
-      if (fault_.fault == Fault::kOutOfMemory && !struck_) {
+      // Once only, and never while unwinding: the writer hands its rest over
+      // from its destructor then, where nothing may be thrown (and where the
+      // program allocates nothing).
+      if (fault_.fault == Fault::kOutOfMemory && !struck_ && std::uncaught_exceptions() == 0) {
         struck_ = true;
         throw std::bad_alloc();
       }
