@@ -135,9 +135,13 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
 
 std::FILE* OpenOutputExclusively(TextView name, const std::optional<FileIdentity>& input) {
   // Not O_TRUNC: the file may be the input under another name, or another
-  // run's output still being written, and neither may be emptied.
-  const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  // run's output still being written, and neither may be emptied. Not
+  // blocking either: a pipe by that name that nobody reads fails to open
+  // (ENXIO) instead of holding the run for ever.
+  const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return nullptr;
+  // A pipe with a reader is written as it always was, waiting when full.
+  static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
   struct stat status {};
   // Only a regular file has contents another run could spoil or that could
   // be emptied; a device such as /dev/null is written as it is.

@@ -52,13 +52,15 @@ std::optional<FileIdentity> Identity(HANDLE file) {
 
 // Shared for reading only: while this run writes the file, no other run can
 // open it for writing, and it keeps retrying until this one closes it.
-HANDLE OpenForWritingAlone(const std::wstring& name) {
-  const ULONGLONG deadline = GetTickCount64() + ULONGLONG{kOutputWaitSeconds} * 1000u;
+// The names are plain ASCII, so the narrow call serves every Windows.
+HANDLE OpenForWritingAlone(const Text& name) {
+  // Unsigned differences stay right across the counter's wrap.
+  const DWORD start = GetTickCount();
   for (;;) {
-    HANDLE const file = CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+    HANDLE const file = CreateFileA(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return file;
-    if (GetTickCount64() >= deadline) return INVALID_HANDLE_VALUE;
+    if (GetTickCount() - start >= DWORD{kOutputWaitSeconds} * 1000u) return INVALID_HANDLE_VALUE;
     Sleep(10);
   }
 }
@@ -72,7 +74,7 @@ void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileN
 
 // Windows opens no pipe by a name in the folder, so nothing here can block.
 std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
-  std::FILE* const stream = _wfopen(Widened(name).c_str(), L"rb");
+  std::FILE* const stream = std::fopen(Text(name).c_str(), "rb");
   if (stream == nullptr) return std::nullopt;
   struct _stat64 status {};
   const std::optional<FileIdentity> identity = Identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))));
@@ -85,7 +87,7 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
 
 std::FILE* OpenOutputExclusively(TextView name, const std::optional<FileIdentity>& input) {
   // Opened without emptying: it may be the input under another name.
-  HANDLE const file = OpenForWritingAlone(Widened(name));
+  HANDLE const file = OpenForWritingAlone(Text(name));
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   // Only a file on disk has contents to lose or to empty; a device such as
   // NUL is written as it is.

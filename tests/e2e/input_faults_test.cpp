@@ -69,6 +69,9 @@ TEST_P(ReadErrors, EndTheRunBeforeAnyOutputIsTouched) {
   ProcessRequest request;
   request.argv = {"strace", "-f", "-o", "/dev/null", "-P", input.string(), "-e", "trace=read",
                   "-e", "inject=read:error=EIO:when=" + std::to_string(GetParam().failingRead)};
+  // The sanitizer build's leak checker cannot work under a tracer, and says
+  // so on standard error; the sanitizers that look at the run itself stay on.
+  request.environment.emplace("LSAN_OPTIONS", "detect_leaks=0");
   ExpectRun(sandbox, sandbox.Run(request),
             {.exitStatus = 255,
              .stdoutBytes = "",

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +54,17 @@ TEST_F(OutputFaults, ModuleNameTakenByAFolderLeavesTheGlueSourceEmpty) {
   fs::create_directory(Output(kBindingName));
   ExpectOpenFailure(sandbox.Run(), "Failed to write to Monkey file!\r\n");
   EXPECT_EQ(sandbox.ReadOutput(kGlueName), "");
+}
+
+// Nobody will ever read it: the run must not wait for a reader.
+TEST_F(OutputFaults, GlueSourceNameTakenByAPipeNobodyReadsCannotBeOpened) {
+  // Windows keeps no pipes among a folder's files; Wine opens such a file
+  // for reading and writing at once, so it never lacks a reader.
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "no FIFOs in a Windows folder";
+  ASSERT_EQ(mkfifo(Output(kGlueName).c_str(), 0644), 0);
+  ExpectOpenFailure(sandbox.Run(), "Failed to write to C++ file!\r\n");
+  EXPECT_TRUE(fs::is_fifo(Output(kGlueName)));
+  EXPECT_EQ(sandbox.ReadOutput(kBindingName), "");
 }
 
 TEST_F(OutputFaults, BothNamesTakenGiveBothMessagesInOrder) {
