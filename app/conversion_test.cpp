@@ -169,18 +169,19 @@ TEST_P(ConversionFaults, EndTheRunFatallyKeepingWhatWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ConversionFaults,
-    testing::Values(
-        FaultCase{"FirstReadFails", [](MemoryFiles& files, RecordedConsole&) { files.FailReadAt(0); },
-                  kStreamReadError, false},
-        FaultCase{"ReadFailsMidLine", [](MemoryFiles& files, RecordedConsole&) { files.FailReadAt(50); },
-                  kStreamReadError, false},
-        FaultCase{"GlueWriteFails", [](MemoryFiles& files, RecordedConsole&) { files.FailWritesAfter(kGlueName, 100); },
-                  kStreamWriteError, true},
-        FaultCase{"ModuleCloseFails", [](MemoryFiles& files, RecordedConsole&) { files.FailClose(kModuleName); },
-                  kStreamWriteError, true},
-        FaultCase{"OutOfMemoryWhileWritingTheModule",
-                  [](MemoryFiles& files, RecordedConsole&) { files.RunOutOfMemoryAfter(kModuleName, 30); },
-                  kOutOfMemory, true}),
+    testing::Values(FaultCase{"FirstReadFails", [](MemoryFiles& files, RecordedConsole&) { files.FailReadAt(0); },
+                              kStreamReadError, false},
+                    FaultCase{"ReadFailsMidLine", [](MemoryFiles& files, RecordedConsole&) { files.FailReadAt(50); },
+                              kStreamReadError, false},
+                    FaultCase{"GlueWriteFails",
+                              [](MemoryFiles& files, RecordedConsole&) { files.FailWritesAfter(kGlueName, 100); },
+                              kStreamWriteError, true},
+                    FaultCase{"ModuleCloseFails",
+                              [](MemoryFiles& files, RecordedConsole&) { files.FailClose(kModuleName); },
+                              kStreamWriteError, true},
+                    FaultCase{"OutOfMemoryWhileWritingTheModule",
+                              [](MemoryFiles& files, RecordedConsole&) { files.RunOutOfMemoryAfter(kModuleName, 30); },
+                              kOutOfMemory, true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // Running out of memory ends the run like any fatal error: what was buffered

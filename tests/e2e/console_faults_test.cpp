@@ -90,18 +90,16 @@ TEST_P(BrokenStderr, EndsTheRunAsItWouldHaveEnded) {
              .stderrBytes = "",
              .glue = expectedFile(kGlueName),
              .module = expectedFile(kBindingName),
-             .declarations = hasInput ? std::optional(CaseFile(GetParam().fixture, kDeclarationsName))
-                                      : std::nullopt});
+             .declarations = hasInput ? std::optional(CaseFile(GetParam().fixture, kDeclarationsName)) : std::nullopt});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stderr, BrokenStderr,
-    testing::Values(
-        // The native notice goes to standard error.
-        StderrCase{"NoticeLost", "one_record", StdoutTarget::kCapture, 0},
-        StderrCase{"FatalTextLost", "missing_brackets", StdoutTarget::kCapture, 255},
-        StderrCase{"BothStreamsBroken", "no_declarations_file", StdoutTarget::kBrokenPipe, 255}),
-    [](const testing::TestParamInfo<StderrCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Stderr, BrokenStderr,
+                         testing::Values(
+                             // The native notice goes to standard error.
+                             StderrCase{"NoticeLost", "one_record", StdoutTarget::kCapture, 0},
+                             StderrCase{"FatalTextLost", "missing_brackets", StdoutTarget::kCapture, 255},
+                             StderrCase{"BothStreamsBroken", "no_declarations_file", StdoutTarget::kBrokenPipe, 255}),
+                         [](const testing::TestParamInfo<StderrCase>& info) { return info.param.name; });
 
 // Long console lines go out in pieces; they must arrive whole and in order,
 // across the seams between pieces: here a two-byte character and the line

@@ -77,8 +77,8 @@ void CorpusReplay::TestBody() {
   ASSERT_TRUE(fs::exists(gluePath) && fs::exists(modulePath));
   const std::string glue = ReadBytes(gluePath);
   const std::string module = ReadBytes(modulePath);
-  const bool quiet = EndsWith(result.stdoutBytes,
-                              TheConverter().ConsoleBytes(CaseFile("no_declarations_file", "expected.stdout")));
+  const bool quiet =
+      EndsWith(result.stdoutBytes, TheConverter().ConsoleBytes(CaseFile("no_declarations_file", "expected.stdout")));
   if (quiet) {
     EXPECT_EQ(result.stderrBytes, "");
     EXPECT_EQ(glue, gluePreamble);

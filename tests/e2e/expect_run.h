@@ -45,8 +45,8 @@ inline void ExpectRun(const Sandbox& sandbox, const ProcessResult& result, const
   EXPECT_EQ(result.exitStatus, expected.exitStatus);
   const std::string stdoutBytes = TheConverter().ConsoleBytes(expected.stdoutBytes);
   if (stdoutBytes.size() > 100000) {
-    EXPECT_TRUE(result.stdoutBytes == stdoutBytes) << "stdout: " << result.stdoutBytes.size() << " bytes, expected "
-                                                   << stdoutBytes.size();
+    EXPECT_TRUE(result.stdoutBytes == stdoutBytes)
+        << "stdout: " << result.stdoutBytes.size() << " bytes, expected " << stdoutBytes.size();
   } else {
     EXPECT_EQ(result.stdoutBytes, stdoutBytes);
   }

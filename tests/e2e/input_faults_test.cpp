@@ -67,8 +67,11 @@ TEST_P(ReadErrors, EndTheRunBeforeAnyOutputIsTouched) {
 
   // strace counts, and fails, only the reads of that one file.
   ProcessRequest request;
-  request.argv = {"strace", "-f", "-o", "/dev/null", "-P", input.string(), "-e", "trace=read",
-                  "-e", "inject=read:error=EIO:when=" + std::to_string(GetParam().failingRead)};
+  request.argv = {"strace", "-f",
+                  "-o",     "/dev/null",
+                  "-P",     input.string(),
+                  "-e",     "trace=read",
+                  "-e",     "inject=read:error=EIO:when=" + std::to_string(GetParam().failingRead)};
   // The sanitizer build's leak checker cannot work under a tracer, and says
   // so on standard error; the sanitizers that look at the run itself stay on.
   request.environment.emplace("LSAN_OPTIONS", "detect_leaks=0");
@@ -81,8 +84,7 @@ TEST_P(ReadErrors, EndTheRunBeforeAnyOutputIsTouched) {
              .declarations = declarations});
 }
 
-INSTANTIATE_TEST_SUITE_P(Injected, ReadErrors,
-                         testing::Values(ReadFault{"FirstRead", 1}, ReadFault{"SecondRead", 2}),
+INSTANTIATE_TEST_SUITE_P(Injected, ReadErrors, testing::Values(ReadFault{"FirstRead", 1}, ReadFault{"SecondRead", 2}),
                          [](const testing::TestParamInfo<ReadFault>& info) { return info.param.name; });
 
 }  // namespace

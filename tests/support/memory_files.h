@@ -41,9 +41,7 @@ class MemoryFiles : public ConversionFiles {
   // The named output takes `bytes` bytes, then refuses every write.
   void FailWritesAfter(TextView name, std::size_t bytes) { sinkFaults_[Text(name)] = {bytes, Fault::kWrite}; }
   // The same, but the write runs out of memory instead.
-  void RunOutOfMemoryAfter(TextView name, std::size_t bytes) {
-    sinkFaults_[Text(name)] = {bytes, Fault::kOutOfMemory};
-  }
+  void RunOutOfMemoryAfter(TextView name, std::size_t bytes) { sinkFaults_[Text(name)] = {bytes, Fault::kOutOfMemory}; }
   // The named output takes every byte but fails to close.
   void FailClose(TextView name) { closeFails_.emplace(name); }
 
@@ -60,8 +58,7 @@ class MemoryFiles : public ConversionFiles {
     if (refused_.contains(Text(name))) return nullptr;
     outputs_[Text(name)].clear();
     const auto fault = sinkFaults_.find(Text(name));
-    return std::make_unique<Sink>(outputs_[Text(name)],
-                                  fault == sinkFaults_.end() ? SinkFault{} : fault->second,
+    return std::make_unique<Sink>(outputs_[Text(name)], fault == sinkFaults_.end() ? SinkFault{} : fault->second,
                                   closeFails_.contains(Text(name)), firstFault_);
   }
 
