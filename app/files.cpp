@@ -56,13 +56,15 @@ class OutputFile final : public OutputSink {
 std::unique_ptr<DeclarationsSource> FilesInWorkingFolder::OpenDeclarations() {
   std::optional<platform::ReadableFile> file = platform::OpenRegularFileForReading(kDeclarationsName);
   if (!file) return nullptr;
-  declarations_ = file->identity;
+  if (file->identity) taken_.push_back(*file->identity);
   return std::make_unique<InputFile>(Stream(file->stream), file->size);
 }
 
 std::unique_ptr<OutputSink> FilesInWorkingFolder::OpenOutput(TextView name) {
-  Stream stream(platform::OpenOutputExclusively(name, declarations_));
-  if (!stream) return nullptr;
+  std::optional<platform::WritableFile> file = platform::OpenOutputExclusively(name, taken_);
+  if (!file) return nullptr;
+  if (file->identity) taken_.push_back(*file->identity);
+  Stream stream(file->stream);
   // The line writer already gathers large blocks; a second buffer would only
   // copy them once more.
   std::setvbuf(stream.get(), nullptr, _IONBF, 0);

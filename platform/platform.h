@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory_resource>
 #include <optional>
+#include <span>
 
 #include "text/text.h"
 
@@ -35,7 +36,13 @@ struct FileIdentity {
 struct ReadableFile {
   std::FILE* stream;
   std::uint64_t size;
-  FileIdentity identity;
+  // Nothing where the file system cannot tell.
+  std::optional<FileIdentity> identity;
+};
+
+struct WritableFile {
+  std::FILE* stream;
+  std::optional<FileIdentity> identity;
 };
 
 // Opens a file for binary reading, or gives nothing when it cannot be opened
@@ -48,8 +55,9 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name);
 // runs of the converter until the stream is closed. While another run holds
 // it, waits for it to be let go (up to kOutputWaitSeconds). Gives nothing
 // when the file cannot be opened, when the wait runs out, or when the file is
-// `input` under another name, which emptying would destroy.
-std::FILE* OpenOutputExclusively(TextView name, const std::optional<FileIdentity>& input);
+// one of `taken` under another name (the input, which emptying would
+// destroy, or an output already open).
+std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken);
 
 // Long enough for another run to write even very large outputs; short
 // enough that a run stuck elsewhere (its console blocked, say) does not hold

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 #include <string>
@@ -133,27 +134,31 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
   return ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), Identity(status)};
 }
 
-std::FILE* OpenOutputExclusively(TextView name, const std::optional<FileIdentity>& input) {
+std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {
   // Not O_TRUNC: the file may be the input under another name, or another
   // run's output still being written, and neither may be emptied. Not
   // blocking either: a pipe by that name that nobody reads fails to open
   // (ENXIO) instead of holding the run for ever.
   const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) return std::nullopt;
   // A pipe with a reader is written as it always was, waiting when full.
   static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
   struct stat status {};
   // Only a regular file has contents another run could spoil or that could
   // be emptied; a device such as /dev/null is written as it is.
   const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  if ((regular && input && Identity(status) == *input) ||
-      (regular && (!HoldExclusively(descriptor) || ftruncate(descriptor, 0) != 0))) {
+  const FileIdentity identity = Identity(status);
+  if (regular && (std::find(taken.begin(), taken.end(), identity) != taken.end() || !HoldExclusively(descriptor) ||
+                  ftruncate(descriptor, 0) != 0)) {
     close(descriptor);
-    return nullptr;
+    return std::nullopt;
   }
   std::FILE* const stream = fdopen(descriptor, "wb");
-  if (stream == nullptr) close(descriptor);
-  return stream;
+  if (stream == nullptr) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  return WritableFile{stream, identity};
 }
 
 std::pmr::memory_resource& LongLivedMemory() {

@@ -163,6 +163,34 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkedOutput{"ModuleHardLink", kBindingName, false, "Failed to write to Monkey file!\r\n"}),
     [](const testing::TestParamInfo<LinkedOutput>& info) { return info.param.name; });
 
+// The two outputs one file: written twice over, it would hold both mixed.
+// The second to open is refused at once, as an output that fails to open,
+// rather than waiting on the hold this very run has on the first.
+TEST(SameFileOutputs, ModuleThatIsTheGlueSourceCannotBeOpened) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    const Sandbox sandbox;
+    const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+    sandbox.WriteDeclarations(declarations);
+    const fs::path glue = sandbox.programFolder() / kGlueName;
+    WriteBytes(glue, "earlier glue");
+    if (symbolic) {
+      fs::create_symlink(kGlueName, sandbox.programFolder() / kBindingName);
+    } else {
+      fs::create_hard_link(glue, sandbox.programFolder() / kBindingName);
+    }
+    ProcessRequest request;
+    request.timeout = std::chrono::seconds(30);
+    ExpectRun(sandbox, sandbox.Run(request),
+              {.exitStatus = 0,
+               .stdoutBytes = "Failed to write to Monkey file!\r\n",
+               .stderrBytes = TheConverter().NoticeStderr(),
+               .glue = "",
+               .module = "",
+               .declarations = declarations});
+  }
+}
+
 // An output another run holds stays untouched until that run lets go; then
 // this run writes it whole.
 TEST(HeldOutput, RunWaitsUntilTheOtherRunLetsGo) {
