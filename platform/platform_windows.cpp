@@ -52,9 +52,9 @@ std::optional<FileIdentity> Identity(HANDLE file) {
 
 // Asking for the attributes alone never meets another handle's share mode.
 std::optional<FileIdentity> IdentityOf(const Text& name) {
-  HANDLE const file = CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE const file =
+      CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   const std::optional<FileIdentity> identity = Identity(file);
   CloseHandle(file);
