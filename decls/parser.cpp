@@ -241,8 +241,8 @@ void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<Function
   texts.Begin();
   const TextView head = left.substr(0, open);
   const Piece fname = AppendTrimmed(head.substr(0, headHasMark ? mark : open), texts);
-  const ResultType rtype = headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts)
-                                       : ResultType{"Void", std::nullopt};
+  const ResultType rtype =
+      headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts) : ResultType{"Void", std::nullopt};
   const TextView rest = left.substr(open + 1);
   if (ParseParameters(rest, texts) == rest.size()) ThrowMissingBrackets(left);
   const TextView text = texts.Finish();

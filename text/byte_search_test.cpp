@@ -17,7 +17,10 @@ std::size_t NaiveFirstOf(const std::string& text, const std::string& targets) {
 // below each target (a borrow or a carry across bytes), 0x80 and 0xFF.
 TEST(ByteSearchTest, FindsTheFirstTargetAtEveryPositionAndLength) {
   const std::string targets("\n\0\r:", 4);
-  const std::string fillers("\x0B\x01\x0C\x0E\x39\x3B\x80\xFF" "a", 9);
+  const std::string fillers(
+      "\x0B\x01\x0C\x0E\x39\x3B\x80\xFF"
+      "a",
+      9);
   for (std::size_t length = 0; length <= 26; ++length) {
     for (char filler : fillers) {
       const std::string text(length, filler);
