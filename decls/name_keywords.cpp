@@ -38,31 +38,53 @@ constexpr TextView kCppKeywords[] = {
     "xor_eq",
 };
 
-constexpr std::size_t kLongestKeyword = 16;  // reinterpret_cast
-
 constexpr char AsciiLower(char code) { return code >= 'A' && code <= 'Z' ? static_cast<char>(code + 32) : code; }
 constexpr char AsciiUpper(char code) { return code >= 'a' && code <= 'z' ? static_cast<char>(code - 32) : code; }
 constexpr std::size_t Index(char code) { return static_cast<unsigned char>(code); }
 
-// Per first code, the lengths (as bits) of the keywords that can start with
-// it. Nearly every ordinary name is told apart by this one look-up: parameter
-// names are checked for every parameter of every line, and on the benchmark's
-// usual declarations the check then costs about five instructions a name.
-constexpr std::array<std::uint32_t, 256> kKeywordLengths = [] {
-  std::array<std::uint32_t, 256> lengths{};
-  for (TextView word : kMonkeyKeywords) {
-    lengths[Index(word.front())] |= 1u << word.size();
-    lengths[Index(AsciiUpper(word.front()))] |= 1u << word.size();
-  }
-  for (TextView word : kCppKeywords) lengths[Index(word.front())] |= 1u << word.size();
-  return lengths;
-}();
-
 static_assert(std::ranges::all_of(kMonkeyKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
 static_assert(std::ranges::all_of(kCppKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
 
+struct Keyword {
+  TextView word;
+  bool anyCase;  // a Monkey word; a C++ word compares exactly
+};
+
+constexpr std::size_t kKeywordCount = std::size(kMonkeyKeywords) + std::size(kCppKeywords);
+constexpr std::size_t kLetters = 26;
+
+// Every word starts with a lower-case letter; a bucket holds the words of one
+// first letter and one length, at most eight of them (six letters starting
+// with s), so a name that passes the first look-up meets a few candidates
+// instead of all 160 words.
+constexpr std::size_t BucketOf(char lowerFirst, std::size_t length) {
+  return static_cast<std::size_t>(lowerFirst - 'a') * (kLongestKeyword + 1) + length;
+}
+constexpr std::size_t kBucketCount = kLetters * (kLongestKeyword + 1);
+
+struct KeywordBuckets {
+  std::array<Keyword, kKeywordCount> words{};
+  std::array<std::uint16_t, kBucketCount + 1> start{};  // words[start[b]] to words[start[b + 1]]
+};
+
+constexpr KeywordBuckets kBuckets = [] {
+  KeywordBuckets buckets;
+  std::size_t n = 0;
+  for (TextView word : kMonkeyKeywords) buckets.words[n++] = {word, true};
+  for (TextView word : kCppKeywords) buckets.words[n++] = {word, false};
+  const auto key = [](const Keyword& k) { return BucketOf(k.word.front(), k.word.size()); };
+  std::ranges::sort(buckets.words, {}, key);
+  std::size_t at = 0;
+  for (std::size_t bucket = 0; bucket <= kBucketCount; ++bucket) {
+    while (at < kKeywordCount && key(buckets.words[at]) < bucket) ++at;
+    buckets.start[bucket] = static_cast<std::uint16_t>(at);
+  }
+  return buckets;
+}();
+
+static_assert(std::ranges::all_of(kBuckets.words, [](const Keyword& k) { return k.word.front() >= 'a' && k.word.front() <= 'z'; }));
+
 bool EqualsIgnoringAsciiCase(TextView name, TextView lowerWord) {
-  if (name.size() != lowerWord.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (AsciiLower(name[i]) != lowerWord[i]) return false;
   }
@@ -71,12 +93,32 @@ bool EqualsIgnoringAsciiCase(TextView name, TextView lowerWord) {
 
 }  // namespace
 
-bool IsRefusedKeyword(TextView name) {
-  if (name.empty() || name.size() > kLongestKeyword || (kKeywordLengths[Index(name.front())] >> name.size() & 1u) == 0) {
-    return false;
+// The bits ignore case, so lower-case words set them for every spelling.
+constinit const std::array<std::uint64_t, 256> kKeywordFilter = [] {
+  std::array<std::uint64_t, 256> filter{};
+  const auto set = [&filter](TextView word) {
+    const std::size_t bit = KeywordFilterBit(word);
+    filter[bit >> 6] |= std::uint64_t{1} << (bit & 63u);
+  };
+  for (TextView word : kMonkeyKeywords) set(word);
+  for (TextView word : kCppKeywords) set(word);
+  return filter;
+}();
+
+bool IsRefusedKeywordOfLength(TextView name) {
+  const char first = AsciiLower(name.front());
+  if (first < 'a' || first > 'z') return false;
+  const std::size_t bucket = BucketOf(first, name.size());
+  const char last = name.back();
+  for (std::size_t i = kBuckets.start[bucket]; i < kBuckets.start[bucket + 1]; ++i) {
+    const Keyword& keyword = kBuckets.words[i];
+    // The last code first: within a bucket it tells nearly every word apart.
+    if (keyword.anyCase ? AsciiLower(last) == keyword.word.back() && EqualsIgnoringAsciiCase(name, keyword.word)
+                        : last == keyword.word.back() && name == keyword.word) {
+      return true;
+    }
   }
-  return std::ranges::find(kCppKeywords, name) != std::end(kCppKeywords) ||
-         std::ranges::any_of(kMonkeyKeywords, [name](TextView word) { return EqualsIgnoringAsciiCase(name, word); });
+  return false;
 }
 
 }  // namespace quillstem

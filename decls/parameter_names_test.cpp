@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{{"a:Int", "", "*:Int", ".x:Float"}, {"a:Int", "", "p3:Int", "p4:Float"}},
         MendCase{{"x:Int", "p2:Int", ":Int"}, {"x:Int", "p2:Int", "p3:Int"}},
         MendCase{{"p2:Int", ":Int"}, {"p2:Int", "p2_2:Int"}},
+        // Where the name ends and the cut codes stand, around eight codes in.
+        MendCase{{"abcdefg*:Int", "*bcdefgh:Int", "abcdefghij.k:Int", "abcdefghijklmnop*:Int"},
+                 {"abcdefg:Int", "bcdefgh:Int", "abcdefghij:Int", "abcdefghijklmnop:Int"}},
+        MendCase{{"ab:I.t*x", "abcdefgh:Int", "abcdefghi", "abcdefg.", "abc*"},
+                 {"ab:I.t*x", "abcdefgh:Int", "abcdefghi", "abcdefg", "abc"}},
         // 2: keywords.
         MendCase{{"class:CStringNative", "title:CStringNative"}, {"_class:CStringNative", "title:CStringNative"}},
         MendCase{{"File:CStringNative", "Default:Int"}, {"File:CStringNative", "_Default:Int"}},

@@ -14,6 +14,9 @@ extern const std::span<const TextView> kWindowsNames;
 // WindowsNameHash onwards: 0 is a free slot, any other value the index into
 // kWindowsNames plus one.
 extern const std::span<const std::uint16_t> kWindowsNameSlots;
+// 65,536 bits, one per pair of first codes: bit (a << 8 | b) is set when a
+// name starts with a and b (b = 0 for a name of one code).
+extern const std::span<const std::uint32_t> kWindowsNamePrefixes;
 
 // 32-bit FNV-1a, which the generator uses too.
 constexpr std::uint32_t WindowsNameHash(TextView name) {

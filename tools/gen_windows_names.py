@@ -335,12 +335,19 @@ constexpr std::array<std::uint16_t, {slots}> kSlots = {{{{
 {slot_lines}
 }}}};
 
+// Bit (a << 8 | b) is set when some name starts with the codes a and b (a
+// name of one code counts with b = 0).
+constexpr std::array<std::uint32_t, 2048> kPrefixes = {{{{
+{prefix_lines}
+}}}};
+
 static_assert(WindowsNameHash("GetActiveWindow") == {check}u, "the generator hashes as WindowsNameHash does");
 
 }}  // namespace
 
 const std::span<const TextView> kWindowsNames = kNames;
 const std::span<const std::uint16_t> kWindowsNameSlots = kSlots;
+const std::span<const std::uint32_t> kWindowsNamePrefixes = kPrefixes;
 
 }}  // namespace quillstem
 """
@@ -370,8 +377,16 @@ def write_table(names, output):
     name_lines = "\n".join(f'    TextView("{n}", {len(n)}),' for n in names)
     slot_lines = "\n".join("    " + ", ".join(str(v) for v in table[i:i + 16]) + ","
                            for i in range(0, slots, 16))
+    prefixes = [0] * 2048
+    for name in names:
+        code = name.encode()
+        pair = code[0] << 8 | (code[1] if len(code) > 1 else 0)
+        prefixes[pair >> 5] |= 1 << (pair & 31)
+    prefix_lines = "\n".join("    " + ", ".join(f"0x{v:08x}u" for v in prefixes[i:i + 8]) + ","
+                             for i in range(0, len(prefixes), 8))
     with open(output, "w") as f:
         f.write(TEMPLATE.format(count=len(names), slots=slots, names=name_lines, slot_lines=slot_lines,
+                                prefix_lines=prefix_lines,
                                 check=fnv1a("GetActiveWindow")))
 
 
