@@ -10,31 +10,31 @@ namespace {
 
 // Lower case, as Monkey's tokenizer compares them.
 constexpr TextView kMonkeyKeywords[] = {
-    "void",     "strict",   "public", "private",  "protected", "friend", "property", "bool",       "int",
-    "float",    "string",   "array",  "mod",      "continue",  "exit",   "include",  "import",     "module",
-    "extern",   "new",      "self",   "super",    "eachin",    "true",   "false",    "null",       "not",
-    "extends",  "abstract", "final",  "select",   "case",      "default", "const",   "local",      "global",
-    "field",    "method",   "function", "class",  "and",       "or",     "shl",      "shr",        "end",
-    "if",       "then",     "else",   "elseif",   "endif",     "while",  "wend",     "repeat",     "until",
-    "forever",  "for",      "to",     "step",     "next",      "return", "interface", "implements", "inline",
-    "alias",    "try",      "catch",  "throw",
+    "void",    "strict",   "public",   "private", "protected", "friend",  "property",  "bool",       "int",
+    "float",   "string",   "array",    "mod",     "continue",  "exit",    "include",   "import",     "module",
+    "extern",  "new",      "self",     "super",   "eachin",    "true",    "false",     "null",       "not",
+    "extends", "abstract", "final",    "select",  "case",      "default", "const",     "local",      "global",
+    "field",   "method",   "function", "class",   "and",       "or",      "shl",       "shr",        "end",
+    "if",      "then",     "else",     "elseif",  "endif",     "while",   "wend",      "repeat",     "until",
+    "forever", "for",      "to",       "step",    "next",      "return",  "interface", "implements", "inline",
+    "alias",   "try",      "catch",    "throw",
 };
 
 // C++20's keywords and alternative tokens, compared exactly.
 constexpr TextView kCppKeywords[] = {
-    "alignas",   "alignof",      "and",          "and_eq",      "asm",          "auto",       "bitand",
-    "bitor",     "bool",         "break",        "case",        "catch",        "char",       "char8_t",
-    "char16_t",  "char32_t",     "class",        "compl",       "concept",      "const",      "consteval",
-    "constexpr", "constinit",    "const_cast",   "continue",    "co_await",     "co_return",  "co_yield",
-    "decltype",  "default",      "delete",       "do",          "double",       "dynamic_cast", "else",
-    "enum",      "explicit",     "export",       "extern",      "false",        "float",      "for",
-    "friend",    "goto",         "if",           "inline",      "int",          "long",       "mutable",
-    "namespace", "new",          "noexcept",     "not",         "not_eq",       "nullptr",    "operator",
-    "or",        "or_eq",        "private",      "protected",   "public",       "register",   "reinterpret_cast",
-    "requires",  "return",       "short",        "signed",      "sizeof",       "static",     "static_assert",
-    "static_cast", "struct",     "switch",       "template",    "this",         "thread_local", "throw",
-    "true",      "try",          "typedef",      "typeid",      "typename",     "union",      "unsigned",
-    "using",     "virtual",      "void",         "volatile",    "wchar_t",      "while",      "xor",
+    "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+    "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+    "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+    "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+    "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+    "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+    "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+    "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+    "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+    "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+    "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+    "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+    "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
     "xor_eq",
 };
 
@@ -82,7 +82,8 @@ constexpr KeywordBuckets kBuckets = [] {
   return buckets;
 }();
 
-static_assert(std::ranges::all_of(kBuckets.words, [](const Keyword& k) { return k.word.front() >= 'a' && k.word.front() <= 'z'; }));
+static_assert(std::ranges::all_of(kBuckets.words,
+                                  [](const Keyword& k) { return k.word.front() >= 'a' && k.word.front() <= 'z'; }));
 
 bool EqualsIgnoringAsciiCase(TextView name, TextView lowerWord) {
   for (std::size_t i = 0; i < name.size(); ++i) {

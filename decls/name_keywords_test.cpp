@@ -13,9 +13,10 @@ TEST(IsRefusedKeywordTest, MonkeyKeywordsInAnyCase) {
 }
 
 TEST(IsRefusedKeywordTest, CppKeywordsAndAlternativeTokensExactly) {
-  for (TextView name : {"class", "bool", "default", "this", "and", "or", "not", "xor", "bitand", "bitor", "compl",
-                        "and_eq", "or_eq", "xor_eq", "not_eq", "reinterpret_cast", "char8_t", "co_await",
-                        "register", "nullptr", "typename", "requires", "unsigned", "wchar_t"}) {
+  for (TextView name :
+       {"class",   "bool",     "default",  "this",    "and",      "or",       "not",      "xor",
+        "bitand",  "bitor",    "compl",    "and_eq",  "or_eq",    "xor_eq",   "not_eq",   "reinterpret_cast",
+        "char8_t", "co_await", "register", "nullptr", "typename", "requires", "unsigned", "wchar_t"}) {
     EXPECT_TRUE(IsRefusedKeyword(name)) << name;
   }
   // C++ compares case: these are only words of neither language.
@@ -25,9 +26,10 @@ TEST(IsRefusedKeywordTest, CppKeywordsAndAlternativeTokensExactly) {
 }
 
 TEST(IsRefusedKeywordTest, NamesThatBothLanguagesTake) {
-  for (TextView name : {"", "a", "object", "Object", "throwable", "Throwable", "value", "flags", "count", "size",
-                        "data", "hwnd", "classes", "ends", "_class", "int_", "defaults", "x", "forevermore",
-                        "reinterpret_casts", "override", "final_", "Import2", "\xC9nd", "end\xE9"}) {
+  for (TextView name : {"",       "a",       "object",   "Object", "throwable",   "Throwable",         "value",
+                        "flags",  "count",   "size",     "data",   "hwnd",        "classes",           "ends",
+                        "_class", "int_",    "defaults", "x",      "forevermore", "reinterpret_casts", "override",
+                        "final_", "Import2", "\xC9nd",   "end\xE9"}) {
     EXPECT_FALSE(IsRefusedKeyword(name)) << name;
   }
 }

@@ -30,7 +30,9 @@ void PrintTo(const MendCase& c, std::ostream* os) {
 
 class MendParameterNamesTest : public testing::TestWithParam<MendCase> {};
 
-TEST_P(MendParameterNamesTest, Entries) { EXPECT_THAT(Mend(GetParam().mparams), testing::ElementsAreArray(GetParam().mended)); }
+TEST_P(MendParameterNamesTest, Entries) {
+  EXPECT_THAT(Mend(GetParam().mparams), testing::ElementsAreArray(GetParam().mended));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MendParameterNamesTest,
@@ -41,12 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a :Int", "", "_type:Int", "__method:Int", "object:Int"}},
         MendCase{{"a:Int b", "x:Int:Float", "nocolon"}, {"a:Int b", "x:Int:Float", "nocolon"}},
         // 1: pointers and objects.
-        MendCase{{"p*:Int"}, {"p:Int"}},
-        MendCase{{"*buf:Int", "b*u*f*:Int"}, {"buf:Int", "buf_2:Int"}},
-        MendCase{{"geom:Int", "entity.Entity:Int"}, {"geom:Int", "entity:Int"}},
-        MendCase{{"a.b*.c:Int"}, {"a:Int"}},
-        MendCase{{"a*.b:Int"}, {"a:Int"}},
-        MendCase{{":Int"}, {"p1:Int"}},
+        MendCase{{"p*:Int"}, {"p:Int"}}, MendCase{{"*buf:Int", "b*u*f*:Int"}, {"buf:Int", "buf_2:Int"}},
+        MendCase{{"geom:Int", "entity.Entity:Int"}, {"geom:Int", "entity:Int"}}, MendCase{{"a.b*.c:Int"}, {"a:Int"}},
+        MendCase{{"a*.b:Int"}, {"a:Int"}}, MendCase{{":Int"}, {"p1:Int"}},
         MendCase{{"a:Int", "", "*:Int", ".x:Float"}, {"a:Int", "", "p3:Int", "p4:Float"}},
         MendCase{{"x:Int", "p2:Int", ":Int"}, {"x:Int", "p2:Int", "p3:Int"}},
         MendCase{{"p2:Int", ":Int"}, {"p2:Int", "p2_2:Int"}},
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{{"H:Int", "W:Int", "E:Int", "O:Int", "W:Int"}, {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         MendCase{{"a:Int", "a:Int", "a_2:Int"}, {"a:Int", "a_2:Int", "a_2_3:Int"}},
         MendCase{{"a:Int", "", "a:Float"}, {"a:Int", "", "a_3:Float"}},
-        MendCase{{"a:Int", "A:Int"}, {"a:Int", "A:Int"}},
-        MendCase{{"p*:Int", "p:Int"}, {"p:Int", "p_2:Int"}},
+        MendCase{{"a:Int", "A:Int"}, {"a:Int", "A:Int"}}, MendCase{{"p*:Int", "p:Int"}, {"p:Int", "p_2:Int"}},
         MendCase{{"_end:Int", "End:Int"}, {"_end:Int", "_End:Int"}},
         MendCase{{"_End:Int", "End:Int"}, {"_End:Int", "_End_2:Int"}},
         // A suffix that is itself taken gets another.

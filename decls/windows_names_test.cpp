@@ -20,8 +20,8 @@ TEST(IsWindowsNameTest, NamesOfWindowsHeaders) {
 
 TEST(IsWindowsNameTest, NamesThatCompile) {
   // LoadString is undefined by the translated program before the glue.
-  for (TextView name : {"LoadString", "dxSetValue", "Foo", "", "getactivewindow", "GetActiveWindow ", "api_GetOpenFileName",
-                        "hWnd", "String", "GetActiveWindowX"}) {
+  for (TextView name : {"LoadString", "dxSetValue", "Foo", "", "getactivewindow", "GetActiveWindow ",
+                        "api_GetOpenFileName", "hWnd", "String", "GetActiveWindowX"}) {
     EXPECT_FALSE(IsWindowsName(name)) << name;
   }
 }

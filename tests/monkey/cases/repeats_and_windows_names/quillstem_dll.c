@@ -5,9 +5,7 @@
 
 #define EXPORT __declspec(dllexport)
 
-EXPORT int __stdcall api_CreateFont(int h, int w, int e, int o, int w5) {
-  return h + 2 * w + 3 * e + 4 * o + 5 * w5;
-}
+EXPORT int __stdcall api_CreateFont(int h, int w, int e, int o, int w5) { return h + 2 * w + 3 * e + 4 * o + 5 * w5; }
 EXPORT int __stdcall Thrice(int a, int b, int c) { return a * 100 + b * 10 + c; }
 EXPORT int __stdcall Taken(int a, int b, int c) { return a * 100 + b * 10 + c; }
 EXPORT int __stdcall Cased(int a, int b, int c) { return a * 100 + b * 10 + c; }
