@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <unordered_set>
+#include <vector>
 
 #include "decls/name_keywords.h"
 
@@ -108,7 +108,7 @@ class FewNames {
     }
     return false;
   }
-  void Add(TextView name) {
+  void Add(TextView name, std::size_t /*index*/) {
     data_[count_] = name.data();
     sizes_[count_++] = name.size();
   }
@@ -121,22 +121,98 @@ class FewNames {
   std::size_t count_ = 0;
 };
 
-// The same for a line that may hold a million parameters: hashed, so the
-// rule stays linear.
+std::uint64_t NameHash(TextView name) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15u ^ name.size();
+  for (char code : name) hash = (hash ^ static_cast<unsigned char>(code)) * 0x100000001B3u;
+  return hash ^ hash >> 29;
+}
+
+// The final name of an entry: its text up to the first colon.
+TextView FinalName(TextView param) { return param.substr(0, ScanName(param).length); }
+
+// Rule 3 for a line with many parameters, kept linear by a flat hash table of
+// entry indexes: the names themselves stay in the record's texts, so a
+// million parameters cost 8 MB of slots, where a node-based set took some
+// 60 MB.
 class ManyNames {
  public:
-  explicit ManyNames(std::size_t count) { names_.reserve(count); }
-  bool Contains(TextView name) const { return names_.contains(name); }
-  void Add(TextView name) { names_.insert(name); }
+  explicit ManyNames(const FunctionData& record) : record_(record) {
+    std::size_t slots = 1;
+    while (slots < 2 * record.mparams.size()) slots <<= 1;
+    slots_.assign(slots, 0);
+    mask_ = slots - 1;
+  }
+
+  // Nearly every name is looked up and then added: the slot found for the
+  // look-up is kept for that.
+  bool Contains(TextView name) {
+    last_ = name;
+    lastSlot_ = Probe(name);
+    return slots_[lastSlot_] != 0;
+  }
+  void Add(TextView name, std::size_t index) {
+    const std::size_t slot = name.data() == last_.data() && name.size() == last_.size() ? lastSlot_ : Probe(name);
+    slots_[slot] = static_cast<std::uint32_t>(index + 1);
+  }
 
  private:
-  std::unordered_set<TextView> names_;
+  // The slot that holds `name`, or the free slot where it belongs.
+  std::size_t Probe(TextView name) const {
+    std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask_;
+    while (slots_[at] != 0 && FinalName(record_.mparams[slots_[at] - 1u]) != name) at = (at + 1) & mask_;
+    return at;
+  }
+
+  const FunctionData& record_;
+  std::vector<std::uint32_t> slots_;
+  std::size_t mask_;
+  TextView last_;
+  std::size_t lastSlot_ = 0;
 };
+
+// Rules 1 and 2 alone: no name counts as repeated.
+class NoNames {
+ public:
+  bool Contains(TextView /*name*/) const { return false; }
+  void Add(TextView /*name*/, std::size_t /*index*/) {}
+};
+
+// Whether two non-empty entries may share a final name. The hashes are
+// partitioned by their top bits and each part sorted, which stays in the
+// cache; probing one table of a million slots in name order missed it at
+// nearly every name and took half again as long as the rest of the run.
+bool MayRepeatNames(std::span<const TextView> params) {
+  constexpr int kPartBits = 11;
+  constexpr std::size_t kParts = std::size_t{1} << kPartBits;
+  std::vector<std::size_t> starts(kParts + 1, 0);
+  const auto part = [](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - kPartBits)); };
+  std::size_t named = 0;
+  for (TextView param : params) {
+    if (param.empty()) continue;
+    ++starts[part(NameHash(FinalName(param))) + 1];
+    ++named;
+  }
+  for (std::size_t i = 0; i < kParts; ++i) starts[i + 1] += starts[i];
+  std::vector<std::uint64_t> hashes(named);
+  std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+  for (TextView param : params) {
+    if (param.empty()) continue;
+    const std::uint64_t hash = NameHash(FinalName(param));
+    hashes[next[part(hash)]++] = hash;
+  }
+  for (std::size_t i = 0; i < kParts; ++i) {
+    const auto first = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i]);
+    const auto last = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]);
+    std::sort(first, last);
+    if (std::adjacent_find(first, last) != last) return true;
+  }
+  return false;
+}
 
 // Rules 1 to 3 for an entry that needs at least one of them; returns the
 // final name, kept in the list as part of the entry's new text.
 template <typename Earlier>
-[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, const Earlier& earlier,
+[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier,
                                      FunctionData& record, std::span<TextView>& mended, FunctionList& list) {
   const std::size_t position = i + 1;
   const TextView type = param.substr(scan.length);
@@ -172,7 +248,7 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
     if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || earlier.Contains(name)) {
       name = MendEntry(param, scan, i, earlier, record, mended, list);
     }
-    earlier.Add(name);
+    earlier.Add(name, i);
   }
 }
 
@@ -183,8 +259,14 @@ void MendParameterNames(FunctionData& record, FunctionList& list) {
     FewNames earlier;
     MendAll(record, list, earlier);
   } else {
-    ManyNames earlier(record.mparams.size());
-    MendAll(record, list, earlier);
+    // Rules 1 and 2 first; then rule 3 only where names may repeat, which
+    // long lines of generated names rarely do.
+    NoNames none;
+    MendAll(record, list, none);
+    if (MayRepeatNames(record.mparams)) {
+      ManyNames earlier(record);
+      MendAll(record, list, earlier);
+    }
   }
 }
 

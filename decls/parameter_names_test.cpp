@@ -87,6 +87,32 @@ TEST(MendParameterNamesTest, ManyParametersAsFewOnes) {
   }
 }
 
+// On a long line rules 1 and 2 run before repeats are looked for, so names
+// they make equal are still told apart.
+TEST(MendParameterNamesTest, ManyParametersRepeatAfterTheOtherRules) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 18; ++i) texts.push_back("v" + std::to_string(i) + ":Int");
+  texts.push_back("x*:Int");
+  texts.push_back("x:Int");
+  texts.push_back("_end:Int");
+  texts.push_back("end:Int");
+  const std::vector<std::string> mended = Mend(std::vector<TextView>(texts.begin(), texts.end()));
+  EXPECT_EQ(mended[18], "x:Int");
+  EXPECT_EQ(mended[19], "x_20:Int");
+  EXPECT_EQ(mended[20], "_end:Int");
+  EXPECT_EQ(mended[21], "_end_22:Int");
+  EXPECT_EQ(mended[17], "v17:Int");
+}
+
+TEST(MendParameterNamesTest, ManyDistinctParametersKeepTheirTexts) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1000; ++i) texts.push_back("p" + std::to_string(i) + ":Int");
+  texts.push_back("class:Int");
+  const std::vector<std::string> mended = Mend(std::vector<TextView>(texts.begin(), texts.end()));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(mended[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(mended.back(), "_class:Int");
+}
+
 TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
   const std::vector<TextView> mparams(1'000'000, "x:Int");
   const std::vector<std::string> mended = Mend(mparams);
