@@ -39,8 +39,6 @@ constexpr TextView kCppKeywords[] = {
 };
 
 constexpr char AsciiLower(char code) { return code >= 'A' && code <= 'Z' ? static_cast<char>(code + 32) : code; }
-constexpr char AsciiUpper(char code) { return code >= 'a' && code <= 'z' ? static_cast<char>(code - 32) : code; }
-constexpr std::size_t Index(char code) { return static_cast<unsigned char>(code); }
 
 static_assert(std::ranges::all_of(kMonkeyKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
 static_assert(std::ranges::all_of(kCppKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
