@@ -61,7 +61,10 @@ ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> progr
   const Converter& converter = TheConverter();
   const std::string path = (program ? *program : programPath()).string();
   request.workingDirectory = launchFolder_;
-  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
+  std::vector<std::string> argv = std::move(request.argv);
+  if (converter.UnderWine()) argv.push_back(converter.wineLoader.string());
+  argv.push_back(path);
+  request.argv = std::move(argv);
   if (converter.UnderWine()) {
     request.environment.emplace("WINEPREFIX", converter.winePrefix->string());
     request.environment.emplace("WINEDEBUG", "-all");
