@@ -44,7 +44,10 @@ void WriteBindingPreamble(LineWriter& file) {
 void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
   file.Put("\tFunction ", record.fname, ":", record.rtype, " (");
   PutMonkeyParameterList(file, record.mparams);
-  file.WriteLine(")");
+  file.Put(")");
+  // Monkey's way of calling an external function by another native name.
+  if (!record.nativename.empty()) file.Put("=\"", record.nativename, "\"");
+  file.EndLine();
 }
 
 void WriteBindingTail(LineWriter& file) {

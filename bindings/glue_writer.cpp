@@ -110,17 +110,24 @@ class CParameterList {
   std::array<std::optional<CParameter>, kKept> kept_;
 };
 
+// The pointer variable is the function's name unless that names something of
+// <windows.h>, which a Monkey build includes before this file.
+TextView PointerVariable(const FunctionData& record) {
+  return record.nativename.empty() ? record.fname : record.nativename;
+}
+
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
 // copied as one piece (half as many pieces as line by line: 85 of 2,590
-// instructions per record, callgrind). The line end
-// that WriteLine adds is the empty seventh line.
+// instructions per record, callgrind). The line end that WriteLine adds is
+// the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   const TextView symbol = record.symbol();
-  file.WriteLine("\t\t", record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
+  const TextView variable = PointerVariable(record);
+  file.WriteLine("\t\t", variable, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
                  "\");\r\n"
                  "\r\n"
-                 "\t\tif (", record.fname, " == NULL)\r\n"
+                 "\t\tif (", variable, " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
@@ -142,7 +149,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   file.WriteLine("");
-  for (const FunctionData& record : list) file.WriteLine(record.pointerType, " ", record.fname, ";");
+  for (const FunctionData& record : list) file.WriteLine(record.pointerType, " ", PointerVariable(record), ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);

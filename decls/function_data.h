@@ -24,6 +24,10 @@ struct FunctionData {
   TextView fname;
   TextView rtype;
   std::span<const TextView> mparams;
+  // The name the Monkey module reaches the glue's pointer variable by, when
+  // `fname` itself cannot name a variable there (it clashes with <windows.h>);
+  // empty otherwise, and then the variable is `fname`.
+  TextView nativename;
 
   // The glue source's names for the function in the library, made once from
   // `fname` when the record is parsed (see symbol_names.h): the writers use

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/fatal_error.h"
+#include "decls/buildable_names.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 
@@ -252,6 +253,9 @@ void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<Function
   const std::span<TextView> params = list->KeepViews(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
   record.mparams = params;
+  MakeNamesBuildable(record, *list);
+  // After the name rules, which may keep texts of their own: the names are
+  // made from the final `fname`.
   KeepLibraryNames(record, texts);
 }
 

@@ -25,7 +25,7 @@ void CopyOverlapping(const char* in, std::size_t n, char* out) {
 // million lines 2,718 instead of 2,889 instructions per declaration and
 // 0.30 s instead of 0.34 s of user time (callgrind; interleaved medians).
 // Returns the end of the copy.
-inline char* CopyShort(TextView piece, char* out) {
+[[gnu::always_inline]] inline char* CopyShort(TextView piece, char* out) {
   using copy_detail::CopyOverlapping;
   const char* const in = piece.data();
   const std::size_t n = piece.size();
