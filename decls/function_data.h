@@ -34,8 +34,8 @@ struct FunctionData {
   // them five times between them. pointerType is PointerTypeName(fname).
   // When the symbol differs from `fname` (a "dx" name) its bytes follow
   // pointerType's, and symbol() finds them there: one view for both names
-  // keeps a million records 16 MB smaller, which is what keeps the peak
-  // within 4 x input + 8 MB.
+  // keeps a million records 16 MB smaller, and peak memory is the tightest
+  // of the converter's limits.
   TextView pointerType;
   TextView symbol() const;  // DllSymbolName(fname)
 

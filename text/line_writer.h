@@ -18,6 +18,16 @@ class ByteSink {
   virtual bool Write(std::string_view bytes) = 0;
 };
 
+// A piece to write: a text, or a string literal with its length known when
+// compiling. Taken as a plain `const char*`, a literal would be measured with
+// strlen at run time wherever Put is not inlined (on the lookup block that
+// was 130 instructions per record).
+inline TextView AsPiece(TextView text) { return text; }
+template <std::size_t size>
+constexpr TextView AsPiece(const char (&literal)[size]) {
+  return {literal, size - 1};
+}
+
 class LineWriter {
  public:
   explicit LineWriter(ByteSink& sink);
@@ -37,15 +47,15 @@ class LineWriter {
   // per piece saves 120 of 2,720 instructions per record (callgrind).
   template <typename... Pieces>
   LineWriter& Put(const Pieces&... pieces) {
-    const std::size_t length = (TextView(pieces).size() + ... + 0);
+    const std::size_t length = (AsPiece(pieces).size() + ... + 0);
     if (length > static_cast<std::size_t>(end_ - next_)) {
-      (PutAcrossFlushes(TextView(pieces)), ...);
+      (PutAcrossFlushes(AsPiece(pieces)), ...);
       return *this;
     }
     // A local cursor stays in a register; with the member, every byte stored
     // could have changed it, and it would be read again after each piece.
     char* out = next_;
-    ((out = CopyShort(TextView(pieces), out)), ...);
+    ((out = CopyShort(AsPiece(pieces), out)), ...);
     next_ = out;
     return *this;
   }
