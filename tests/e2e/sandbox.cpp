@@ -57,11 +57,11 @@ void Sandbox::WriteDeclarations(const std::string& bytes) const {
 
 std::string Sandbox::ReadOutput(std::string_view name) const { return ReadBytes(programFolder_ / name); }
 
-ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
+namespace {
+
+ProcessResult RunFrom(const fs::path& folder, ProcessRequest request) {
   const Converter& converter = TheConverter();
-  const std::string path = (program ? *program : programPath()).string();
-  request.workingDirectory = launchFolder_;
-  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
+  request.workingDirectory = folder;
   if (converter.UnderWine()) {
     request.environment.emplace("WINEPREFIX", converter.winePrefix->string());
     request.environment.emplace("WINEDEBUG", "-all");
@@ -70,6 +70,25 @@ ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> progr
     request.environment.emplace("WAYLAND_DISPLAY", std::nullopt);
   }
   return RunProcess(request);
+}
+
+}  // namespace
+
+ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
+  const Converter& converter = TheConverter();
+  const std::string path = (program ? *program : programPath()).string();
+  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
+  return RunFrom(launchFolder_, std::move(request));
+}
+
+ProcessResult Sandbox::RunWithoutStandardHandles() const {
+  const Converter& converter = TheConverter();
+  if (!converter.UnderWine()) throw std::logic_error("only the Windows build can be started without standard handles");
+  ProcessRequest request;
+  // `start` hands the program none of its own handles; with /wait it ends
+  // with the program's exit status.
+  request.argv = {converter.wineLoader.string(), "start", "/wait", "/unix", programPath().string()};
+  return RunFrom(launchFolder_, std::move(request));
 }
 
 }  // namespace e2e
