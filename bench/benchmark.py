@@ -2,7 +2,7 @@
 """Times the real converter on generated declarations files and compares it
 with a plain copy of as many bytes as it writes.
 
-    benchmark.py --exe build/native/quillstem2monkey [--work DIR] [--reps N]
+    benchmark.py --exe build/release/quillstem2monkey [--work DIR] [--reps N]
                  [--sizes 10000,100000,1000000] [--check]
 
 Each case gets its own folder under --work holding quillstem.decls and a copy

@@ -5,6 +5,7 @@
 # ARCH is x86_64 or i686: the mingw-w64 toolchain that builds the library and
 # the test program, which run in PROGRAM_PREFIX. The converter is always the
 # 64-bit build and runs in CONVERTER_PREFIX. WORK_DIR is emptied first.
+# PROOF_CC and PROOF_CXX name the compilers (default: ARCH-w64-mingw32-gcc, -g++).
 set -euo pipefail
 
 arch=$1
@@ -13,6 +14,8 @@ converter_prefix=$3
 program_prefix=$4
 work=$5
 here=$(cd "$(dirname "$0")" && pwd)
+cc=${PROOF_CC:-$arch-w64-mingw32-gcc}
+cxx=${PROOF_CXX:-$arch-w64-mingw32-g++}
 
 fail() {
   echo "dll_proof ($arch) FAILED: $*" >&2
@@ -35,7 +38,7 @@ run_wine() {  # run_wine PREFIX PROGRAM ARGS...
 build_library() {
   echo "== building quillstem.dll ($arch)"
   # --kill-at exports the 32-bit __stdcall functions without their @N suffix.
-  "$arch-w64-mingw32-gcc" -std=c11 -O2 -Wall -Wextra -Werror -shared -static-libgcc \
+  "$cc" -std=c11 -O2 -Wall -Wextra -Werror -shared -static-libgcc \
     -Wl,--kill-at -o "$work/run/quillstem.dll" "$here/quillstem_dll.c" ||
     fail "the test library did not build"
 }
@@ -58,7 +61,7 @@ compile_program() {
   echo "== compiling the generated quillstemlib.cpp into the test program ($arch)"
   local status=0
   # No UNICODE: the glue source's LPCTSTR has to be const char*.
-  "$arch-w64-mingw32-g++" -std=c++17 -Wall -Wextra -static \
+  "$cxx" -std=c++17 -Wall -Wextra -static \
     -I "$here" -I "$work/convert" -o "$work/run/proof.exe" "$here/proof_main.cpp" \
     2>"$work/compile.log" || status=$?
   if [ -s "$work/compile.log" ]; then

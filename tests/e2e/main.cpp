@@ -3,6 +3,8 @@
 // With --wine-prefix, PATH is the Windows build and every run goes through Wine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include "sandbox.h"
@@ -16,10 +18,16 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--wine-prefix=")) converter.winePrefix = arg.substr(14);
     if (arg.starts_with("--wine=")) converter.wineLoader = arg.substr(7);
   }
-  if (converter.executable.empty()) {
-    // Listing the tests needs no program; running them does.
-    if (!testing::GTEST_FLAG(list_tests)) {
+  // Listing the tests needs no program; running them does.
+  if (!testing::GTEST_FLAG(list_tests)) {
+    if (converter.executable.empty()) {
       std::fprintf(stderr, "usage: %s --exe=PATH [--wine-prefix=DIR]\n", argv[0]);
+      return 2;
+    }
+    // The reason, rather than a failed copy deep inside the test.
+    if (!std::filesystem::is_regular_file(converter.executable)) {
+      std::fprintf(stderr, "no converter at %s: build it first (the Windows one: cmake --workflow --preset windows)\n",
+                   converter.executable.string().c_str());
       return 2;
     }
   }

@@ -4,8 +4,9 @@
 //     Describes the dialog with that caption: one "key: value" line per fact
 //     (caption, topmost, owner, visible, image of the owning program, then one
 //     line per visible control: text, icon (which standard one), button, then
-//     the path and file version of every comctl32 the owning program loaded). Exits 1 when there is no such dialog. Line breaks in a
-//     text are shown as \n and \r, so that one text stays one line.
+//     the path and file version of every comctl32 the owning program
+//     loaded). Exits 1 when there is no such dialog. Line breaks in a text
+//     are shown as \n and \r, so that one text stays one line.
 //   box_probe.exe honours-topmost
 //     Shows a box of its own with MB_TOPMOST, prints "yes" or "no" for whether
 //     this Windows made it always on top, and closes it. Some Wine releases
@@ -150,8 +151,9 @@ std::wstring FileVersion(const std::wstring& path) {
   if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || fixed == nullptr) {
     return L"no version";
   }
-  return std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) +
-         L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+  const auto part = [](DWORD word) { return std::to_wstring(word); };
+  return part(HIWORD(fixed->dwFileVersionMS)) + L"." + part(LOWORD(fixed->dwFileVersionMS)) + L"." +
+         part(HIWORD(fixed->dwFileVersionLS)) + L"." + part(LOWORD(fixed->dwFileVersionLS));
 }
 
 struct LoadedModule {

@@ -283,8 +283,8 @@ check_no_stdout_no_declarations() {
   launch_without_stdout "$dir" no_stdout_no_decls
   read_and_dismiss_box lines_box "$dir"
   local seen=$work/lines_box.probe
-  expect_line "$seen" 'text: \nGah, failed! Probably not in same folder as quillstem.decls...\nGo back to the top and READ this time!' \
-    "the box does not hold the three lines for no functions"
+  local lines='\nGah, failed! Probably not in same folder as quillstem.decls...\nGo back to the top and READ this time!'
+  expect_line "$seen" "text: $lines" "the box does not hold the three lines for no functions"
   expect_line "$seen" "icon: warning" "the box of lines does not show the warning icon"
   wait_for_exit "$converter_pid" "$exit_wait" || fail "the converter did not end after its box of lines"
   collect_converter

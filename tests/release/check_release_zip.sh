@@ -36,5 +36,6 @@ echo "ok: $zip.zip holds the program, README.md and examples/quillstem.decls"
 
 # Every fixture case and every folder name, against the unpacked program.
 "$e2e" --exe="$top/quillstem2monkey.exe" --wine-prefix="$prefix" --wine="$loader" \
-  --gtest_filter='FixtureCases.*:Names/FolderNames.*' --gtest_brief=1 || fail "the program in $zip.zip fails end-to-end cases"
+  --gtest_filter='FixtureCases.*:Names/FolderNames.*' --gtest_brief=1 ||
+  fail "the program in $zip.zip fails end-to-end cases"
 echo "ok: the program in $zip.zip passes the end-to-end cases"
