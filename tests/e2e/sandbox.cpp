@@ -77,7 +77,8 @@ ProcessResult RunFrom(const fs::path& folder, ProcessRequest request) {
 ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
   const Converter& converter = TheConverter();
   const std::string path = (program ? *program : programPath()).string();
-  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path} : std::vector<std::string>{path};
+  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path}
+                                       : std::vector<std::string>{path};
   return RunFrom(launchFolder_, std::move(request));
 }
 
