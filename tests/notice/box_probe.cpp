@@ -135,9 +135,21 @@ std::wstring IconOnScreen(HWND control) {
   DeleteObject(drawn);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
-  // Another window over the box could make any icon the nearest.
+  // Nothing drawn there (yet): any icon would be the nearest.
   if (blank) return L"empty";
   return fewest == 0 ? best : best + L" (nearest, " + std::to_wstring(fewest) + L" pixels differ)";
+}
+
+// A box that has just appeared may not be painted yet, above all on a busy
+// machine: look again for a while until the pixels match an icon exactly.
+std::wstring SettledIcon(HWND control) {
+  std::wstring icon;
+  for (int tries = 0; tries < 40; ++tries) {
+    icon = IconOnScreen(control);
+    if (icon.find(L' ') == std::wstring::npos && icon != L"empty") break;
+    Sleep(50);
+  }
+  return icon;
 }
 
 std::wstring FileVersion(const std::wstring& path) {
@@ -197,7 +209,7 @@ BOOL CALLBACK DescribeControl(HWND control, LPARAM) {
   if (HasClass(control, L"Button")) {
     Say("button", WindowText(control));
   } else if (HasClass(control, L"Static") && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-    Say("icon", SendMessageW(control, STM_GETICON, 0, 0) ? IconOnScreen(control) : L"empty");
+    Say("icon", SendMessageW(control, STM_GETICON, 0, 0) ? SettledIcon(control) : L"empty");
   } else if (HasClass(control, L"Static")) {
     Say("text", WindowText(control));
   } else {
