@@ -89,7 +89,15 @@ ProcessResult Sandbox::RunWithoutStandardHandles() const {
   // `start` hands the program none of its own handles; with /wait it ends
   // with the program's exit status.
   request.argv = {converter.wineLoader.string(), "start", "/wait", "/unix", programPath().string()};
-  return RunFrom(launchFolder_, std::move(request));
+  // Under a heavy parallel load Wine's `start` now and then fails to start
+  // anything ("ShellExecuteEx failed: Internal error", status 1). The program
+  // never ran then, so another try tests the same thing.
+  ProcessResult result;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    result = RunFrom(launchFolder_, request);
+    if (result.stdoutBytes.find("ShellExecuteEx failed") == std::string::npos) break;
+  }
+  return result;
 }
 
 }  // namespace e2e
