@@ -1,5 +1,7 @@
 #include "app/conversion.h"
 
+#include <new>
+
 #include "base/fatal_error.h"
 #include "bindings/glue_and_module.h"
 #include "decls/reader.h"
@@ -62,6 +64,11 @@ ConversionResult ConvertDeclarations(ConversionFiles& files, ConsoleLines& conso
   } catch (const FatalError& error) {
     // Unwinding closed every file on the way out, keeping what was written.
     return {RunEnding::kFatal, error.message()};
+  } catch (const std::bad_alloc&) {
+    // The same ending as any fatal error: files closed with what they got,
+    // a message the user can read, no notice. The text fits a Text without
+    // asking for memory.
+    return {RunEnding::kFatal, Text(kOutOfMemory)};
   }
 }
 

@@ -65,7 +65,8 @@ struct ConversionResult {
 
 // Reads the declarations, then opens and writes both outputs, saying on the
 // console what the user must be told. Returns how the process is to end; a
-// fatal error leaves every file closed, holding what was written before it.
+// fatal error, running out of memory included, leaves every file closed,
+// holding what was written before it.
 ConversionResult ConvertDeclarations(ConversionFiles& files, ConsoleLines& console);
 
 }  // namespace quillstem

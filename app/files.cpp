@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fatal_error.h"
 #include "platform/platform.h"
 
 namespace quillstem {
@@ -19,8 +20,14 @@ class InputFile final : public DeclarationsSource {
   InputFile(Stream stream, std::uint64_t size) : stream_(std::move(stream)), size_(size) {}
 
   std::uint64_t size() const override { return size_; }
+  // A short read at the file's end is no error: the file may have been
+  // shortened since it was opened, and reading simply ends there. A failed
+  // read must not pass for that end, or a part of the declarations would be
+  // converted as if it were all of them.
   std::size_t Read(std::span<char> buffer) override {
-    return std::fread(buffer.data(), 1, buffer.size(), stream_.get());
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream_.get());
+    if (got < buffer.size() && std::ferror(stream_.get())) throw FatalError(kStreamReadError);
+    return got;
   }
 
  private:
@@ -47,16 +54,17 @@ class OutputFile final : public OutputSink {
 }  // namespace
 
 std::unique_ptr<DeclarationsSource> FilesInWorkingFolder::OpenDeclarations() {
-  Stream stream(std::fopen(Text(kDeclarationsName).c_str(), "rb"));
-  if (!stream) return nullptr;
-  const std::optional<std::uint64_t> size = platform::RegularFileSize(stream.get());
-  if (!size) return nullptr;
-  return std::make_unique<InputFile>(std::move(stream), *size);
+  std::optional<platform::ReadableFile> file = platform::OpenRegularFileForReading(kDeclarationsName);
+  if (!file) return nullptr;
+  if (file->identity) taken_.push_back(*file->identity);
+  return std::make_unique<InputFile>(Stream(file->stream), file->size);
 }
 
 std::unique_ptr<OutputSink> FilesInWorkingFolder::OpenOutput(TextView name) {
-  Stream stream(std::fopen(Text(name).c_str(), "wb"));
-  if (!stream) return nullptr;
+  std::optional<platform::WritableFile> file = platform::OpenOutputExclusively(name, taken_);
+  if (!file) return nullptr;
+  if (file->identity) taken_.push_back(*file->identity);
+  Stream stream(file->stream);
   // The line writer already gathers large blocks; a second buffer would only
   // copy them once more.
   std::setvbuf(stream.get(), nullptr, _IONBF, 0);

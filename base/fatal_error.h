@@ -9,6 +9,8 @@
 namespace quillstem {
 
 inline constexpr TextView kStreamWriteError = "Error writing to stream";
+inline constexpr TextView kStreamReadError = "Error reading from stream";
+inline constexpr TextView kOutOfMemory = "Out of memory";
 
 class FatalError : public std::exception {
  public:

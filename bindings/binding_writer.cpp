@@ -44,7 +44,10 @@ void WriteBindingPreamble(LineWriter& file) {
 void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
   file.Put("\tFunction ").Put(record.fname).Put(":").Put(record.rtype).Put(" (");
   PutMonkeyParameterList(file, record.mparams);
-  file.Put(")").EndLine();
+  file.Put(")");
+  // Monkey's way of calling an external function by another native name.
+  if (!record.nativename.empty()) file.Put("=\"").Put(record.nativename).Put("\"");
+  file.EndLine();
 }
 
 void WriteBindingTail(LineWriter& file) {

@@ -41,6 +41,11 @@ TEST(WriteBindingFunctionTest, Lines) {
       {records.Add("", "Void", {"a:Int"}), "\tFunction :Void (a:Int)\r\n"},
       {records.Add("None", "Void", {}), "\tFunction None:Void ()\r\n"},
       {records.Add("Hi\xE9\xFF", "Int", {"\xE9:Int"}), "\tFunction Hi\xE9\xFF:Int (\xE9:Int)\r\n"},
+      // A native name binds the Monkey name to the glue's renamed variable.
+      {records.Add("GetActiveWindow", "Int", {""}, "qs_GetActiveWindow"),
+       "\tFunction GetActiveWindow:Int ()=\"qs_GetActiveWindow\"\r\n"},
+      {records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, "qs_FindWindow"),
+       "\tFunction FindWindow:Int (_class:CStringNative, title:CStringNative)=\"qs_FindWindow\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.record.fname));

@@ -84,13 +84,20 @@ void PutCParameterList(LineWriter& file, std::span<const TextView> mparams) {
   file.Put(" ");
 }
 
+// The pointer variable is the function's name unless that names something of
+// <windows.h>, which a Monkey build includes before this file.
+TextView PointerVariable(const FunctionData& record) {
+  return record.nativename.empty() ? record.fname : record.nativename;
+}
+
 void WriteLookup(LineWriter& file, const FunctionData& record, Text& room) {
   Text symbolRoom;
   const TextView symbol = DllSymbolName(record.fname, symbolRoom);
   const TextView pointerType = PointerTypeName(record.fname, room);
-  file.WriteLine("\t\t", record.fname, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
+  const TextView variable = PointerVariable(record);
+  file.WriteLine("\t\t", variable, " = (", pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol, "\");");
   file.WriteLine("");
-  file.WriteLine("\t\tif (", record.fname, " == NULL)");
+  file.WriteLine("\t\tif (", variable, " == NULL)");
   file.WriteLine("\t\t{");
   file.WriteLine("\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
                  "\\\") declared but not found in DLL!\\n\";");
@@ -116,7 +123,9 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   Text room;
   file.WriteLine("");
-  for (const FunctionData& record : list) file.WriteLine(PointerTypeName(record.fname, room), " ", record.fname, ";");
+  for (const FunctionData& record : list) {
+    file.WriteLine(PointerTypeName(record.fname, room), " ", PointerVariable(record), ";");
+  }
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record, room);
   WriteLines(file, kTail);

@@ -147,6 +147,37 @@ TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
   EXPECT_EQ(block, expected);
 }
 
+// The typedef, the symbol and the message keep the function's own name; only
+// the variable, in its declaration, lookup and test, takes the native name.
+TEST(WriteGlueBodyTest, NativeNameNamesThePointerVariable) {
+  RecordsForTests records;
+  const FunctionData& record = records.Add("dxFindWindow", "Int", {"a:Int"}, "qs_dxFindWindow");
+  EXPECT_EQ(Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); }),
+            std::vector<std::string>{"BBDECL typedef int (__stdcall *LPDFINDWINDOW)( int a );"});
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
+  const std::vector<std::string> expected = {
+      "",
+      "LPDFINDWINDOW qs_dxFindWindow;",
+      "",
+      "BBDECL int InitDLL ()",
+      "{",
+      "QS_DLL = LoadLibrary (\"quillstem.dll\");",
+      "",
+      "if (QS_DLL != NULL)",
+      "\t{",
+      "\t\tqs_dxFindWindow = (LPDFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, \"dFindWindow\");",
+      "",
+      "\t\tif (qs_dxFindWindow == NULL)",
+      "\t\t{",
+      "\t\t\tcout << \"Function dxFindWindow (\\\"dFindWindow\\\") declared but not found in DLL!\\n\";",
+      "\t\t}",
+      "",
+  };
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+            expected);
+}
+
 TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
   RecordsForTests records;
   AddSamples(records, 3);

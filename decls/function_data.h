@@ -23,6 +23,10 @@ struct FunctionData {
   TextView fname;
   TextView rtype;
   std::span<const TextView> mparams;
+  // The name the Monkey module reaches the glue's pointer variable by, when
+  // `fname` itself cannot name a variable there (it clashes with <windows.h>);
+  // empty otherwise, and then the variable is `fname`.
+  TextView nativename;
 
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence.

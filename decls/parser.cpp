@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "decls/buildable_names.h"
 #include "decls/reserved_words.h"
 #include "base/fatal_error.h"
 
@@ -97,6 +98,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<Function
   const TextView s = list->Keep({LeftPart(rewritten_, close - 1)});
   record.mparams = ParseParameters(MiddlePart(s, open + 1, close - open - 1), *list);
   ParseHead(TrimBlanks(LeftPart(s, open - 1)), record);
+  MakeNamesBuildable(record, *list);
 }
 
 }  // namespace quillstem

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Bar#()", "Bar", "Float", {""}},
                     ParseCase{"Qux%(a%,,b%)", "Qux", "Int", {"a:Int", "", "b:Int"}},
                     ParseCase{"  Name$ (s$)  ", "Name", "CStringNative", {"s:CStringNative"}},
-                    ParseCase{"Ptr(p*)", "Ptr", "Void", {"p*:Int"}},
+                    // A pointer's "*" would break both generated sources.
+                    ParseCase{"Ptr(p*)", "Ptr", "Void", {"p:Int"}},
                     ParseCase{"Foo%%(a%)", "Foo", "Int:Int", {"a:Int"}},
                     ParseCase{"Foo % ( a % ,b )", "Foo", "Int", {"a :Int", "b:Int"}},
                     ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}},
@@ -57,7 +58,40 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Foo( , )", "Foo", "Void", {"", ""}},
                     ParseCase{"dx Set Value#(v#)", "dx Set Value", "Float", {"v:Float"}},
                     ParseCase{"\tFoo\t$\t(\ts\t$\t)", "Foo", "CStringNative", {"s\t:CStringNative"}},
-                    ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}}));
+                    ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}},
+                    // Names that cannot be parameters are mended after the
+                    // rewriting, so blanks and case no longer hide them.
+                    ParseCase{"FindWindow%(class$, title$)", "FindWindow", "Int",
+                              {"_class:CStringNative", "title:CStringNative"}},
+                    ParseCase{"GetFileType%(File$, Default%)", "GetFileType", "Int",
+                              {"File:CStringNative", "_Default:Int"}},
+                    ParseCase{"Foo(a%, method%, string$)", "Foo", "Void",
+                              {"a:Int", "_method:Int", "_string:CStringNative"}},
+                    ParseCase{"api_CreateFont% (H%, W%, E%, O%, W%)", "api_CreateFont", "Int",
+                              {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
+                    ParseCase{"dGeomSyncEntity( geom%,entity.Entity )", "dGeomSyncEntity", "Void",
+                              {"geom:Int", "entity:Int"}},
+                    ParseCase{"api_GetOpenFileName% (pOpenfilename*)", "api_GetOpenFileName", "Int",
+                              {"pOpenfilename:Int"}},
+                    ParseCase{"F(%, #)", "F", "Void", {"p1:Int", "p2:Float"}},
+                    // The table's own escapes come first and stay.
+                    ParseCase{"Foo(int%, Int%)", "Foo", "Void", {"_int:Int", "_Int:Int"}},
+                    ParseCase{"Foo(int%, _int%)", "Foo", "Void", {"_int:Int", "_int_2:Int"}}));
+
+TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  parser.ParseFunctionLine("GetActiveWindow%()", list);
+  parser.ParseFunctionLine("FindWindow%(c$, t$)", list);
+  parser.ParseFunctionLine("dxGetActiveWindow%()", list);
+  parser.ParseFunctionLine("LoadString%(a%)", list);  // the translator undefines it
+  ASSERT_EQ(list->size(), 4u);
+  EXPECT_EQ((*list)[0].fname, "GetActiveWindow");
+  EXPECT_EQ((*list)[0].nativename, "qs_GetActiveWindow");
+  EXPECT_EQ((*list)[1].nativename, "qs_FindWindow");
+  EXPECT_EQ((*list)[2].nativename, "");
+  EXPECT_EQ((*list)[3].nativename, "");
+}
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
   std::optional<FunctionList> list;

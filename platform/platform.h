@@ -15,7 +15,9 @@ namespace quillstem::platform {
 // Makes sure the standard streams are not missing: a stream the launcher
 // closed is held by a descriptor that refuses every byte, so that writing to
 // it fails as it must, and no output file opened later can take its number
-// and receive the console lines.
+// and receive the console lines. A stream whose reader has gone (a pipe into
+// a program that ended) fails its writes too, instead of ending the process
+// on the spot with the outputs' buffered bytes lost.
 void GuardStandardStreams();
 
 // Whether the launcher handed the process a standard output at all. A
@@ -30,10 +32,44 @@ bool HasStandardOutput();
 // started from. A failure leaves the working directory as it was, unreported.
 void EnterExecutableFolder();
 
-// The size of an open file, or nothing when it is not a regular file (a
-// folder opened by name, a pipe): such a file is treated as one that failed
-// to open.
-std::optional<std::uint64_t> RegularFileSize(std::FILE* file);
+// Which file an open stream is, whatever name or link it was opened by: two
+// names of one file give equal identities.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+struct ReadableFile {
+  std::FILE* stream;
+  std::uint64_t size;
+  // Nothing where the file system cannot tell.
+  std::optional<FileIdentity> identity;
+};
+
+struct WritableFile {
+  std::FILE* stream;
+  std::optional<FileIdentity> identity;
+};
+
+// Opens a file for binary reading, or gives nothing when it cannot be opened
+// or is not a regular file (a folder, a pipe, a device): such a file is
+// treated as one that failed to open. Never waits for a pipe's writer.
+std::optional<ReadableFile> OpenRegularFileForReading(TextView name);
+
+// Opens a file for binary writing, creating it when missing, and empties it
+// only once this process holds it exclusively: it stays held against other
+// runs of the converter until the stream is closed. While another run holds
+// it, waits for it to be let go (up to kOutputWaitSeconds). Gives nothing
+// when the file cannot be opened, when the wait runs out, or when the file is
+// one of `taken` under another name (the input, which emptying would
+// destroy, or an output already open).
+std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken);
+
+// Long enough for another run to write even very large outputs; short
+// enough that a run stuck elsewhere (its console blocked, say) does not hold
+// this one for ever.
+inline constexpr int kOutputWaitSeconds = 120;
 
 // Memory for what lives until the process ends, in the blocks that suit the
 // system best. The driver makes it the default memory resource, so that the

@@ -2,14 +2,19 @@
 // completion notice as a line on standard error, since there is no message
 // box to show.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include <algorithm>
+#include <chrono>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "platform/executable_folder.h"
 #include "platform/platform.h"
@@ -66,9 +71,31 @@ class HugePageMemory final : public std::pmr::memory_resource {
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 };
 
+FileIdentity Identity(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// Another run holding the file lets go of it when it closes the file (or
+// ends). Polled rather than blocking, so that the wait can end. A file
+// system that keeps no locks leaves the file unguarded but still usable.
+bool HoldExclusively(int descriptor) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kOutputWaitSeconds);
+  for (;;) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 }  // namespace
 
 void GuardStandardStreams() {
+  // A write to a pipe nobody reads then fails with EPIPE, which the console
+  // and the fatal-error text already handle.
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
     // Opened the wrong way round on purpose: input that cannot be read,
@@ -90,10 +117,52 @@ void EnterExecutableFolder() {
   if (!folder.empty()) static_cast<void>(chdir(folder.c_str()));
 }
 
-std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
+std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come;
+  // it must be told apart before anything can block.
+  const int descriptor = open(Text(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
   struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return static_cast<std::uint64_t>(status.st_size);
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  // Reads of a regular file never block anyway; the flag only goes so that
+  // the stream sees an ordinary descriptor.
+  static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
+  std::FILE* const stream = fdopen(descriptor, "rb");
+  if (stream == nullptr) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  return ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), Identity(status)};
+}
+
+std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {
+  // Not O_TRUNC: the file may be the input under another name, or another
+  // run's output still being written, and neither may be emptied. Not
+  // blocking either: a pipe by that name that nobody reads fails to open
+  // (ENXIO) instead of holding the run for ever.
+  const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return std::nullopt;
+  // A pipe with a reader is written as it always was, waiting when full.
+  static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
+  struct stat status {};
+  // Only a regular file has contents another run could spoil or that could
+  // be emptied; a device such as /dev/null is written as it is.
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  const FileIdentity identity = Identity(status);
+  if (regular && (std::find(taken.begin(), taken.end(), identity) != taken.end() || !HoldExclusively(descriptor) ||
+                  ftruncate(descriptor, 0) != 0)) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  std::FILE* const stream = fdopen(descriptor, "wb");
+  if (stream == nullptr) {
+    close(descriptor);
+    return std::nullopt;
+  }
+  return WritableFile{stream, identity};
 }
 
 std::pmr::memory_resource& LongLivedMemory() {

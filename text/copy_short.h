@@ -23,7 +23,7 @@ void CopyOverlapping(const char* in, std::size_t n, char* out) {
 // copied as two fixed-size blocks that overlap in the middle, which the
 // compiler turns into a handful of moves instead of a call to memcpy.
 // Returns the end of the copy.
-inline char* CopyShort(TextView piece, char* out) {
+[[gnu::always_inline]] inline char* CopyShort(TextView piece, char* out) {
   using copy_detail::CopyOverlapping;
   const char* const in = piece.data();
   const std::size_t n = piece.size();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "expect_run.h"
 #include "fixtures.h"
 #include "sandbox.h"
 
@@ -56,8 +57,73 @@ TEST_P(ConsoleFaults, RunWithoutConsoleLinesIsUnaffected) {
 
 INSTANTIATE_TEST_SUITE_P(Stdout, ConsoleFaults,
                          testing::Values(ConsoleFault{"Full", StdoutTarget::kDevFull},
-                                         ConsoleFault{"Closed", StdoutTarget::kClosed}),
+                                         ConsoleFault{"Closed", StdoutTarget::kClosed},
+                                         ConsoleFault{"BrokenPipe", StdoutTarget::kBrokenPipe}),
                          [](const testing::TestParamInfo<ConsoleFault>& info) { return info.param.name; });
+
+// Standard error into a pipe whose reader has gone: the run still ends the
+// way it would have, its text lost with the reader.
+struct StderrCase {
+  const char* name;
+  const char* fixture;
+  StdoutTarget stdoutTarget;
+  int exitStatus;
+};
+
+class BrokenStderr : public testing::TestWithParam<StderrCase> {};
+
+TEST_P(BrokenStderr, EndsTheRunAsItWouldHaveEnded) {
+  const Sandbox sandbox;
+  const fs::path fixture = kCases / GetParam().fixture;
+  const bool hasInput = fs::exists(fixture / kDeclarationsName);
+  if (hasInput) sandbox.WriteDeclarations(CaseFile(GetParam().fixture, kDeclarationsName));
+  const auto expectedFile = [&](std::string_view name) -> std::optional<std::string> {
+    if (!fs::exists(fixture / name)) return std::nullopt;
+    return CaseFile(GetParam().fixture, name);
+  };
+  ProcessRequest request;
+  request.stdoutTarget = GetParam().stdoutTarget;
+  request.stderrBrokenPipe = true;
+  ExpectRun(sandbox, sandbox.Run(request),
+            {.exitStatus = GetParam().exitStatus,
+             .stdoutBytes = "",
+             .stderrBytes = "",
+             .glue = expectedFile(kGlueName),
+             .module = expectedFile(kBindingName),
+             .declarations = hasInput ? std::optional(CaseFile(GetParam().fixture, kDeclarationsName)) : std::nullopt});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stderr, BrokenStderr,
+                         testing::Values(
+                             // The native notice goes to standard error.
+                             StderrCase{"NoticeLost", "one_record", StdoutTarget::kCapture, 0},
+                             StderrCase{"FatalTextLost", "missing_brackets", StdoutTarget::kCapture, 255},
+                             StderrCase{"BothStreamsBroken", "no_declarations_file", StdoutTarget::kBrokenPipe, 255}),
+                         [](const testing::TestParamInfo<StderrCase>& info) { return info.param.name; });
+
+// Long console lines go out in pieces; they must arrive whole and in order,
+// across the seams between pieces: here a two-byte character and the line
+// end each straddle one.
+TEST(LongConsoleLine, ArrivesWhole) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  // The line's console bytes (each high byte is two) plus CR LF come to
+  // three pieces and one byte, so the LF opens the fourth.
+  std::string line(3 * kPiece - 2, 'x');
+  line[kPiece - 1] = '\xE9';
+  const Sandbox sandbox;
+  const std::string declarations = line + "\n";
+  sandbox.WriteDeclarations(declarations);
+  std::string shown = line;
+  shown.replace(kPiece - 1, 1, "\xC3\xA9");
+  ExpectRun(sandbox, sandbox.Run(),
+            {.exitStatus = 0,
+             .stdoutBytes = "Not taken lines without colons into account! Doh!\r\n" + shown + "\r\n" +
+                            CaseFile("no_declarations_file", "expected.stdout"),
+             .stderrBytes = "",
+             .glue = CaseFile("no_declarations_file", kGlueName),
+             .module = CaseFile("no_declarations_file", kBindingName),
+             .declarations = declarations});
+}
 
 }  // namespace
 }  // namespace e2e

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,8 @@
 
 namespace e2e {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kRecords = 50000;
 constexpr std::string_view kOneRecord = "one_record";
@@ -69,13 +74,13 @@ void ExpectSameBytes(const std::string& actual, const std::string& expected) {
   EXPECT_TRUE(difference == actual.end()) << "first difference at byte " << difference - actual.begin();
 }
 
-TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
+std::string LargeDeclarations(int records = kRecords) {
   std::string declarations = ".lib \"quillstem.dll\"\r\n";
-  for (int i = 0; i < kRecords; ++i) declarations += Renamed("dxSetValue%(handle%, value#):\"dSetValue\"\r\n", i);
-  const Sandbox sandbox;
-  sandbox.WriteDeclarations(declarations);
+  for (int i = 0; i < records; ++i) declarations += Renamed("dxSetValue%(handle%, value#):\"dSetValue\"\r\n", i);
+  return declarations;
+}
 
-  const ProcessResult result = sandbox.Run();
+void ExpectEveryRecord(const Sandbox& sandbox, const ProcessResult& result) {
   ASSERT_FALSE(result.timedOut);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.stdoutBytes, "");
@@ -92,6 +97,52 @@ TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
   ExpectSameBytes(sandbox.ReadOutput(kGlueName), Expected(kGlueName, glueRecordParts));
   ExpectSameBytes(sandbox.ReadOutput(kBindingName),
                   Expected(kBindingName, {"\tFunction dxSetValue:Int (handle:Int, value:Float)\r\n"}));
+}
+
+TEST(LargeFile, EveryRecordArrivesWholeAndInOrder) {
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(LargeDeclarations());
+  ExpectEveryRecord(sandbox, sandbox.Run());
+}
+
+// Two runs in one folder at once (a double-click too many, a build script
+// started twice), the second on an edited declarations file: the second
+// waits until the first has finished writing, so the files end up whole as
+// one of the runs leaves them, not cut or interleaved by the other's writes.
+TEST(LargeFile, SecondRunWaitsForTheFirstToFinishWriting) {
+  const Sandbox sandbox;
+  // Wine takes a few tenths of a second to start the second run; the first
+  // must still be writing by then (0.6 s for this many records).
+  sandbox.WriteDeclarations(LargeDeclarations(TheConverter().UnderWine() ? 400000 : kRecords));
+  const fs::path glue = sandbox.programFolder() / kGlueName;
+  std::future<ProcessResult> first = std::async(std::launch::async, [&] { return sandbox.Run(); });
+  // Once the first run is writing (it has read its input, then), the file is
+  // replaced as an editor saves it, a new file renamed into place, and the
+  // second run reads the new one.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto writing = [&] {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(glue, missing);
+    return !missing && size > 0;
+  };
+  while (!writing() && std::chrono::steady_clock::now() < deadline &&
+         first.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+  }
+  const std::string edited = CaseFile(kOneRecord, kDeclarationsName);
+  WriteBytes(sandbox.programFolder() / "edited", edited);
+  fs::rename(sandbox.programFolder() / "edited", sandbox.programFolder() / kDeclarationsName);
+  const ProcessResult second = sandbox.Run();
+  const ProcessResult firstResult = first.get();
+
+  for (const ProcessResult& result : {firstResult, second}) {
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.stdoutBytes, "");
+    EXPECT_EQ(result.stderrBytes, TheConverter().NoticeStderr());
+  }
+  ExpectSameBytes(sandbox.ReadOutput(kGlueName), CaseFile(kOneRecord, kGlueName));
+  ExpectSameBytes(sandbox.ReadOutput(kBindingName), CaseFile(kOneRecord, kBindingName));
+  EXPECT_EQ(sandbox.ReadOutput(kDeclarationsName), edited);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Output files that cannot be opened or cannot take their bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
+#include "expect_run.h"
 #include "fixtures.h"
 #include "sandbox.h"
 
@@ -48,6 +54,17 @@ TEST_F(OutputFaults, ModuleNameTakenByAFolderLeavesTheGlueSourceEmpty) {
   fs::create_directory(Output(kBindingName));
   ExpectOpenFailure(sandbox.Run(), "Failed to write to Monkey file!\r\n");
   EXPECT_EQ(sandbox.ReadOutput(kGlueName), "");
+}
+
+// Nobody will ever read it: the run must not wait for a reader.
+TEST_F(OutputFaults, GlueSourceNameTakenByAPipeNobodyReadsCannotBeOpened) {
+  // Windows keeps no pipes among a folder's files; Wine opens such a file
+  // for reading and writing at once, so it never lacks a reader.
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "no FIFOs in a Windows folder";
+  ASSERT_EQ(mkfifo(Output(kGlueName).c_str(), 0644), 0);
+  ExpectOpenFailure(sandbox.Run(), "Failed to write to C++ file!\r\n");
+  EXPECT_TRUE(fs::is_fifo(Output(kGlueName)));
+  EXPECT_EQ(sandbox.ReadOutput(kBindingName), "");
 }
 
 TEST_F(OutputFaults, BothNamesTakenGiveBothMessagesInOrder) {
@@ -102,6 +119,104 @@ TEST_F(OutputFaults, FolderInPlaceOfTheDeclarationsFileCountsAsNoFile) {
   EXPECT_EQ(result.stderrBytes, "");
   EXPECT_EQ(sandbox.ReadOutput(kGlueName), CaseFile("no_declarations_file", kGlueName));
   EXPECT_EQ(sandbox.ReadOutput(kBindingName), CaseFile("no_declarations_file", kBindingName));
+}
+
+// An output name that leads to the declarations file itself: writing it
+// would empty the input before a byte is converted.
+struct LinkedOutput {
+  const char* name;
+  std::string_view output;
+  bool symbolic;
+  std::string_view console;
+};
+
+class OutputIsTheInput : public testing::TestWithParam<LinkedOutput> {};
+
+TEST_P(OutputIsTheInput, CannotBeOpenedAndTheInputSurvives) {
+  const Sandbox sandbox;
+  const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+  sandbox.WriteDeclarations(declarations);
+  const fs::path input = sandbox.programFolder() / kDeclarationsName;
+  const fs::path link = sandbox.programFolder() / GetParam().output;
+  if (GetParam().symbolic) {
+    fs::create_symlink(kDeclarationsName, link);
+  } else {
+    fs::create_hard_link(input, link);
+  }
+  const bool glueLinked = GetParam().output == kGlueName;
+  // The other output opened and is left empty, as after any open failure.
+  ExpectRun(sandbox, sandbox.Run(),
+            {.exitStatus = 0,
+             .stdoutBytes = std::string(GetParam().console),
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = glueLinked ? declarations : "",
+             .module = glueLinked ? "" : declarations,
+             .declarations = declarations});
+  EXPECT_TRUE(fs::equivalent(link, input));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, OutputIsTheInput,
+    testing::Values(LinkedOutput{"GlueSymbolicLink", kGlueName, true, "Failed to write to C++ file!\r\n"},
+                    LinkedOutput{"GlueHardLink", kGlueName, false, "Failed to write to C++ file!\r\n"},
+                    LinkedOutput{"ModuleSymbolicLink", kBindingName, true, "Failed to write to Monkey file!\r\n"},
+                    LinkedOutput{"ModuleHardLink", kBindingName, false, "Failed to write to Monkey file!\r\n"}),
+    [](const testing::TestParamInfo<LinkedOutput>& info) { return info.param.name; });
+
+// The two outputs one file: written twice over, it would hold both mixed.
+// The second to open is refused at once, as an output that fails to open,
+// rather than waiting on the hold this very run has on the first.
+TEST(SameFileOutputs, ModuleThatIsTheGlueSourceCannotBeOpened) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    const Sandbox sandbox;
+    const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+    sandbox.WriteDeclarations(declarations);
+    const fs::path glue = sandbox.programFolder() / kGlueName;
+    WriteBytes(glue, "earlier glue");
+    if (symbolic) {
+      fs::create_symlink(kGlueName, sandbox.programFolder() / kBindingName);
+    } else {
+      fs::create_hard_link(glue, sandbox.programFolder() / kBindingName);
+    }
+    ProcessRequest request;
+    request.timeout = std::chrono::seconds(30);
+    ExpectRun(sandbox, sandbox.Run(request),
+              {.exitStatus = 0,
+               .stdoutBytes = "Failed to write to Monkey file!\r\n",
+               .stderrBytes = TheConverter().NoticeStderr(),
+               .glue = "",
+               .module = "",
+               .declarations = declarations});
+  }
+}
+
+// An output another run holds stays untouched until that run lets go; then
+// this run writes it whole.
+TEST(HeldOutput, RunWaitsUntilTheOtherRunLetsGo) {
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "a POSIX lock does not reach Wine's share modes";
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(CaseFile(kOneRecord, kDeclarationsName));
+  const fs::path glue = sandbox.programFolder() / kGlueName;
+  WriteBytes(glue, "held by another run");
+  // Not inherited by the run: its copy would hold the lock on its behalf.
+  const int held = open(glue.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  std::future<ProcessResult> run = std::async(std::launch::async, [&] { return sandbox.Run(); });
+  // Long enough for a run that does not wait to have emptied the file.
+  EXPECT_EQ(run.wait_for(std::chrono::milliseconds(800)), std::future_status::timeout);
+  EXPECT_EQ(ReadBytes(glue), "held by another run");
+  close(held);
+
+  ExpectRun(sandbox, run.get(),
+            {.exitStatus = 0,
+             .stdoutBytes = "",
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = CaseFile(kOneRecord, kGlueName),
+             .module = CaseFile(kOneRecord, kBindingName),
+             .declarations = CaseFile(kOneRecord, kDeclarationsName)});
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ struct CaptureFiles {
   }
 };
 
+// The writing end of a pipe nobody will ever read.
+int BrokenPipe() {
+  int ends[2];
+  if (pipe(ends) != 0) _exit(126);
+  close(ends[0]);
+  return ends[1];
+}
+
 [[noreturn]] void ExecChild(const ProcessRequest& request, const CaptureFiles& capture) {
   for (const auto& [name, value] : request.environment) {
     if (value) {
@@ -46,7 +54,8 @@ struct CaptureFiles {
   }
   const int devNull = open("/dev/null", O_RDONLY);
   dup2(devNull, STDIN_FILENO);
-  const int err = open(capture.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const int err =
+      request.stderrBrokenPipe ? BrokenPipe() : open(capture.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   dup2(err, STDERR_FILENO);
   switch (request.stdoutTarget) {
     case StdoutTarget::kCapture:
@@ -57,6 +66,9 @@ struct CaptureFiles {
       break;
     case StdoutTarget::kClosed:
       close(STDOUT_FILENO);
+      break;
+    case StdoutTarget::kBrokenPipe:
+      dup2(BrokenPipe(), STDOUT_FILENO);
       break;
   }
   if (request.userId) {
@@ -98,7 +110,7 @@ ProcessResult RunProcess(const ProcessRequest& request) {
   }
   if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   if (std::filesystem::exists(capture.out)) result.stdoutBytes = ReadBytes(capture.out);
-  result.stderrBytes = ReadBytes(capture.err);
+  if (std::filesystem::exists(capture.err)) result.stderrBytes = ReadBytes(capture.err);
   return result;
 }
 

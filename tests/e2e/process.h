@@ -10,7 +10,9 @@
 
 namespace e2e {
 
-enum class StdoutTarget { kCapture, kDevFull, kClosed };
+// kBrokenPipe: a pipe whose reading end is closed before the program starts,
+// as in `program | true` once `true` has ended.
+enum class StdoutTarget { kCapture, kDevFull, kClosed, kBrokenPipe };
 
 struct ProcessRequest {
   std::vector<std::string> argv;
@@ -18,6 +20,8 @@ struct ProcessRequest {
   // Added to (or, with an empty value, removed from) the inherited environment.
   std::map<std::string, std::optional<std::string>> environment;
   StdoutTarget stdoutTarget = StdoutTarget::kCapture;
+  // Standard error as a broken pipe too; nothing of it is captured then.
+  bool stderrBrokenPipe = false;
   // Run as this user id instead of ours (root tests that need an ordinary user).
   std::optional<unsigned> userId;
   std::chrono::seconds timeout{60};

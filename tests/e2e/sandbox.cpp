@@ -77,8 +77,10 @@ ProcessResult RunFrom(const fs::path& folder, ProcessRequest request) {
 ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
   const Converter& converter = TheConverter();
   const std::string path = (program ? *program : programPath()).string();
-  request.argv = converter.UnderWine() ? std::vector<std::string>{converter.wineLoader.string(), path}
-                                       : std::vector<std::string>{path};
+  std::vector<std::string> argv = std::move(request.argv);
+  if (converter.UnderWine()) argv.push_back(converter.wineLoader.string());
+  argv.push_back(path);
+  request.argv = std::move(argv);
   return RunFrom(launchFolder_, std::move(request));
 }
 

@@ -47,7 +47,8 @@ class Sandbox {
   std::string ReadOutput(std::string_view name) const;
 
   // Starts the program from the launch folder; `request` may set the stdout
-  // target, the user or extra environment. A `program` path overrides the
+  // target, the user or extra environment, and its `argv` a command that the
+  // program is started through (strace, say). A `program` path overrides the
   // copy in the program folder (a symbolic link to it, say).
   ProcessResult Run(ProcessRequest request = {}, std::optional<std::filesystem::path> program = std::nullopt) const;
   // Starts the Windows build as Explorer does on a double-click, through

@@ -25,6 +25,7 @@ class MemorySource : public ByteSource {
   }
 
   std::size_t given() const { return given_; }
+  std::size_t chunk() const { return chunk_; }
 
  private:
   std::string bytes_;

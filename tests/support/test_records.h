@@ -11,7 +11,8 @@ namespace quillstem {
 
 class RecordsForTests {
  public:
-  const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams) {
+  const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams,
+                          TextView nativename = {}) {
     FunctionData& record = FunctionData::AddFunction(list_);
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
@@ -19,6 +20,7 @@ class RecordsForTests {
     std::transform(mparams.begin(), mparams.end(), params.begin(),
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
+    record.nativename = list_->Keep({nativename});
     return record;
   }
 

@@ -20,7 +20,7 @@ Extern
 	Function Qux:Int (a:Int, , b:Int)
 	Function Name:CStringNative (s:CStringNative, t:CStringNative)
 	Function Foo:Int (a :Int, b:Int)
-	Function Ptr:Void (p*:Int)
+	Function Ptr:Void (p:Int)
 	Function :Void (a:Int)
 	Function Foo:Int (a:Int)
 

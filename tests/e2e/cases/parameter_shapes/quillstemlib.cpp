@@ -14,7 +14,7 @@ BBDECL typedef void (__stdcall *LPNAME)( );
 BBDECL typedef int (__stdcall *LPQUX)( int a,int b );
 BBDECL typedef LPCTSTR (__stdcall *LPNAME)( LPCTSTR s,LPCTSTR t );
 BBDECL typedef int (__stdcall *LPFOO)( int a ,int b );
-BBDECL typedef void (__stdcall *LPPTR)( int p* );
+BBDECL typedef void (__stdcall *LPPTR)( int p );
 BBDECL typedef void (__stdcall *LP)( int a );
 BBDECL typedef int (__stdcall *LPFOO)( int a );
 

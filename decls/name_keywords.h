@@ -1,0 +1,45 @@
+// Words that neither generated source takes as a parameter name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "text/text.h"
+
+namespace quillstem {
+
+// A filter of 16,384 bits: a keyword sets the bit KeywordFilterBit gives for
+// it, in either case, so a name whose bit is clear is no keyword.
+extern const std::array<std::uint64_t, 256> kKeywordFilter;
+inline constexpr std::size_t kLongestKeyword = 16;  // reinterpret_cast
+
+// The low five bits of the first and the last code, which a letter keeps in
+// either case, and the low four of the length: every keyword starts and ends
+// with a letter.
+constexpr std::size_t KeywordFilterBit(TextView name) {
+  const auto low5 = [](char code) { return static_cast<std::size_t>(static_cast<unsigned char>(code) & 31u); };
+  return low5(name.front()) << 9 | low5(name.back()) << 4 | (name.size() & 15u);
+}
+
+// IsRefusedKeyword for a name that passes the first look-up.
+bool IsRefusedKeywordOfLength(TextView name);
+
+// Whether `name` is a keyword that Monkey's translator refuses as a name
+// (compared ignoring the case of A to Z: its tokenizer lower-cases a word
+// before looking it up) or, exactly, a C++20 keyword or alternative token.
+// Monkey accepts "object" and "throwable" as names, so they are not here.
+//
+// Every parameter name of every line is checked, and nearly every ordinary
+// name is told apart by the filter alone, inline, in about ten
+// instructions; the rest go on to compare with a few words. A filter keyed on
+// the first code and the length alone let most of the benchmark's usual names
+// (name, scale, entity) through and cost some 40 instructions a declaration
+// more.
+inline bool IsRefusedKeyword(TextView name) {
+  if (name.empty() || name.size() > kLongestKeyword) return false;
+  const std::size_t bit = KeywordFilterBit(name);
+  if ((kKeywordFilter[bit >> 6] >> (bit & 63u) & 1u) == 0) return false;
+  return IsRefusedKeywordOfLength(name);
+}
+
+}  // namespace quillstem

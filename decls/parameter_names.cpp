@@ -1,0 +1,273 @@
+#include "decls/parameter_names.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "decls/name_keywords.h"
+
+namespace quillstem {
+
+namespace {
+
+// How a code counts while a parameter's name is read: ":" ends the name, and
+// "." or "*" in it mean that rule 1 has work to do.
+enum NameCode : unsigned char { kPlainCode = 0, kNameEnd = 1, kCutCode = 2 };
+
+constexpr std::array<unsigned char, 256> kNameCodes = [] {
+  std::array<unsigned char, 256> codes{};
+  codes[':'] = kNameEnd;
+  codes['.'] = kCutCode;
+  codes['*'] = kCutCode;
+  return codes;
+}();
+
+struct NameScan {
+  std::size_t length;  // up to the first colon, or the whole text
+  bool hasCutCode;     // a "." or "*" before it
+};
+
+// The high bit of each byte of `word` that equals `code`. A byte above a true
+// match may be marked as well, but the lowest mark is always a true match.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char code) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(code));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// Finds the name's end and tells whether it holds a "." or a "*". Every
+// parameter of every line comes through here and most names are shorter than
+// eight codes: one step over the first eight codes of the text ends most
+// scans, at about a third of what a loop over single codes costs there.
+inline NameScan ScanName(TextView param) {
+  std::size_t length = 0;
+  bool cut = false;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (param.size() >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, param.data(), sizeof word);
+      const std::uint64_t colon = BytesEqual(word, ':');
+      // "." (0x2E) and "*" (0x2A) differ in one bit only, and no other code
+      // gives 0x2E with that bit set: one comparison finds both.
+      const std::uint64_t cuts = BytesEqual(word | 0x0404040404040404u, '.');
+      if (colon != 0) {
+        // A mark for "." or "*" below the lowest colon implies a true one.
+        const std::uint64_t lowest = colon & (~colon + 1);
+        return {static_cast<std::size_t>(std::countr_zero(colon)) / 8, (cuts & (lowest - 1)) != 0};
+      }
+      cut = cuts != 0;
+      length = 8;
+    }
+  }
+  unsigned char seen = kPlainCode;
+  for (; length < param.size(); ++length) {
+    const unsigned char code = kNameCodes[static_cast<unsigned char>(param[length])];
+    if (code == kNameEnd) break;
+    seen |= code;
+  }
+  return {length, cut || seen != kPlainCode};
+}
+
+void AppendPosition(Text& name, std::size_t position) {
+  char digits[24];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits), position);
+  name.append(digits, result.ptr);
+}
+
+// Rule 1 into `room`: `entity.Entity` gives entity, `p*` gives p, and a name
+// left empty gives p and the position.
+void CutPointerAndObject(TextView name, std::size_t position, Text& room) {
+  room.clear();
+  for (char code : name.substr(0, name.find('.'))) {
+    if (code != '*') room.push_back(code);
+  }
+  if (room.empty()) {
+    room.push_back('p');
+    AppendPosition(room, position);
+  }
+}
+
+// Names are never empty here. Short names of one length are common (x, y, z),
+// and comparing their first codes first keeps most pairs out of memcmp.
+bool SameName(TextView a, TextView b) { return a.size() == b.size() && a.front() == b.front() && a == b; }
+
+// The final names of the earlier entries of a record with few parameters,
+// as most have: a few comparisons tell them apart.
+class FewNames {
+ public:
+  static constexpr std::size_t kLimit = 16;
+
+  bool Contains(TextView name) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (SameName({data_[i], sizes_[i]}, name)) return true;
+    }
+    return false;
+  }
+  void Add(TextView name, std::size_t /*index*/) {
+    data_[count_] = name.data();
+    sizes_[count_++] = name.size();
+  }
+
+ private:
+  // Plain arrays, left uninitialised: only the first count_ are read, and an
+  // array of views would be cleared for every record.
+  const char* data_[kLimit];
+  std::size_t sizes_[kLimit];
+  std::size_t count_ = 0;
+};
+
+std::uint64_t NameHash(TextView name) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15u ^ name.size();
+  for (char code : name) hash = (hash ^ static_cast<unsigned char>(code)) * 0x100000001B3u;
+  return hash ^ hash >> 29;
+}
+
+// The final name of an entry: its text up to the first colon.
+TextView FinalName(TextView param) { return param.substr(0, ScanName(param).length); }
+
+// Rule 3 for a line with many parameters, kept linear by a flat hash table of
+// entry indexes: the names themselves stay in the record's texts, so a
+// million parameters cost 8 MB of slots, where a node-based set took some
+// 60 MB.
+class ManyNames {
+ public:
+  explicit ManyNames(const FunctionData& record) : record_(record) {
+    std::size_t slots = 1;
+    while (slots < 2 * record.mparams.size()) slots <<= 1;
+    slots_.assign(slots, 0);
+    mask_ = slots - 1;
+  }
+
+  // Nearly every name is looked up and then added: the slot found for the
+  // look-up is kept for that.
+  bool Contains(TextView name) {
+    last_ = name;
+    lastSlot_ = Probe(name);
+    return slots_[lastSlot_] != 0;
+  }
+  void Add(TextView name, std::size_t index) {
+    const std::size_t slot = name.data() == last_.data() && name.size() == last_.size() ? lastSlot_ : Probe(name);
+    slots_[slot] = static_cast<std::uint32_t>(index + 1);
+  }
+
+ private:
+  // The slot that holds `name`, or the free slot where it belongs.
+  std::size_t Probe(TextView name) const {
+    std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask_;
+    while (slots_[at] != 0 && FinalName(record_.mparams[slots_[at] - 1u]) != name) at = (at + 1) & mask_;
+    return at;
+  }
+
+  const FunctionData& record_;
+  std::vector<std::uint32_t> slots_;
+  std::size_t mask_;
+  TextView last_;
+  std::size_t lastSlot_ = 0;
+};
+
+// Rules 1 and 2 alone: no name counts as repeated.
+class NoNames {
+ public:
+  bool Contains(TextView /*name*/) const { return false; }
+  void Add(TextView /*name*/, std::size_t /*index*/) {}
+};
+
+// Whether two non-empty entries may share a final name. The hashes are
+// partitioned by their top bits and each part sorted, which stays in the
+// cache; probing one table of a million slots in name order missed it at
+// nearly every name and took half again as long as the rest of the run.
+bool MayRepeatNames(std::span<const TextView> params) {
+  constexpr int kPartBits = 11;
+  constexpr std::size_t kParts = std::size_t{1} << kPartBits;
+  std::vector<std::size_t> starts(kParts + 1, 0);
+  const auto part = [](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - kPartBits)); };
+  std::size_t named = 0;
+  for (TextView param : params) {
+    if (param.empty()) continue;
+    ++starts[part(NameHash(FinalName(param))) + 1];
+    ++named;
+  }
+  for (std::size_t i = 0; i < kParts; ++i) starts[i + 1] += starts[i];
+  std::vector<std::uint64_t> hashes(named);
+  std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+  for (TextView param : params) {
+    if (param.empty()) continue;
+    const std::uint64_t hash = NameHash(FinalName(param));
+    hashes[next[part(hash)]++] = hash;
+  }
+  for (std::size_t i = 0; i < kParts; ++i) {
+    const auto first = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i]);
+    const auto last = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]);
+    std::sort(first, last);
+    if (std::adjacent_find(first, last) != last) return true;
+  }
+  return false;
+}
+
+// Rules 1 to 3 for an entry that needs at least one of them; returns the
+// final name, kept in the list as part of the entry's new text.
+template <typename Earlier>
+[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier,
+                                     FunctionData& record, std::span<TextView>& mended, FunctionList& list) {
+  const std::size_t position = i + 1;
+  const TextView type = param.substr(scan.length);
+  Text room(param.substr(0, scan.length));
+  if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
+  if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
+  // One suffix normally suffices; `(a, a_3, a)` needs a second one, since the
+  // third entry's a_3 is taken.
+  while (earlier.Contains(room)) {
+    room.push_back('_');
+    AppendPosition(room, position);
+  }
+  if (room == param.substr(0, scan.length)) return param.substr(0, scan.length);
+  if (mended.empty()) {
+    mended = list.KeepViews(record.mparams.size());
+    std::copy(record.mparams.begin(), record.mparams.end(), mended.begin());
+    record.mparams = mended;
+  }
+  mended[i] = list.Keep({room, type});
+  return mended[i].substr(0, room.size());
+}
+
+template <typename Earlier>
+void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
+  const std::span<const TextView> params = record.mparams;
+  // A copy of the record's views, made at the first entry that changes.
+  std::span<TextView> mended;
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const TextView param = params[i];
+    if (param.empty()) continue;
+    const NameScan scan = ScanName(param);
+    TextView name = param.substr(0, scan.length);
+    if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || earlier.Contains(name)) {
+      name = MendEntry(param, scan, i, earlier, record, mended, list);
+    }
+    earlier.Add(name, i);
+  }
+}
+
+}  // namespace
+
+void MendParameterNames(FunctionData& record, FunctionList& list) {
+  if (record.mparams.size() <= FewNames::kLimit) {
+    FewNames earlier;
+    MendAll(record, list, earlier);
+  } else {
+    // Rules 1 and 2 first; then rule 3 only where names may repeat, which
+    // long lines of generated names rarely do.
+    NoNames none;
+    MendAll(record, list, none);
+    if (MayRepeatNames(record.mparams)) {
+      ManyNames earlier(record);
+      MendAll(record, list, earlier);
+    }
+  }
+}
+
+}  // namespace quillstem

@@ -1,0 +1,22 @@
+// Parameter names that no generated source could compile, made usable.
+#pragma once
+
+#include "decls/function_data.h"
+
+namespace quillstem {
+
+// Rewrites the name (the text before the first colon) of each non-empty
+// `mparams` entry of `record`, in order, and only where it cannot be a
+// parameter name in Monkey or in C++; the type after it stays:
+//  1. the name is cut at its first "." (an object parameter, `e.Entity`) and
+//     every "*" is taken out (a pointer or bank, `p*`, stays an integer);
+//     a name left empty becomes "p" and the entry's 1-based position;
+//  2. a keyword of either language (IsRefusedKeyword) gets one "_" in front;
+//  3. a name equal to the final name of an earlier entry gets "_" and its
+//     position appended, again until it equals none.
+// Positions count every entry, empty ones included. Entries that need none
+// of this keep their texts, so a record that builds as it is stays the same.
+// Linear in the number of parameters, however many there are.
+void MendParameterNames(FunctionData& record, FunctionList& list);
+
+}  // namespace quillstem

@@ -1,0 +1,137 @@
+#include "decls/parameter_names.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillstem {
+namespace {
+
+std::vector<std::string> Mend(std::vector<TextView> mparams) {
+  std::optional<FunctionList> list;
+  FunctionData& record = FunctionData::AddFunction(list);
+  const std::span<TextView> params = list->KeepViews(mparams.size());
+  std::copy(mparams.begin(), mparams.end(), params.begin());
+  record.mparams = params;
+  MendParameterNames(record, *list);
+  return {record.mparams.begin(), record.mparams.end()};
+}
+
+struct MendCase {
+  std::vector<TextView> mparams;
+  std::vector<std::string> mended;
+};
+
+void PrintTo(const MendCase& c, std::ostream* os) {
+  for (TextView p : c.mparams) *os << "[" << ToUtf8(p) << "]";
+}
+
+class MendParameterNamesTest : public testing::TestWithParam<MendCase> {};
+
+TEST_P(MendParameterNamesTest, Entries) {
+  EXPECT_THAT(Mend(GetParam().mparams), testing::ElementsAreArray(GetParam().mended));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MendParameterNamesTest,
+    testing::Values(
+        // Names both languages take stay as they are, odd ones included.
+        MendCase{{"a:Int", "b:Float", "s:CStringNative"}, {"a:Int", "b:Float", "s:CStringNative"}},
+        MendCase{{"a :Int", "", "_type:Int", "__method:Int", "object:Int"},
+                 {"a :Int", "", "_type:Int", "__method:Int", "object:Int"}},
+        MendCase{{"a:Int b", "x:Int:Float", "nocolon"}, {"a:Int b", "x:Int:Float", "nocolon"}},
+        // 1: pointers and objects.
+        MendCase{{"p*:Int"}, {"p:Int"}}, MendCase{{"*buf:Int", "b*u*f*:Int"}, {"buf:Int", "buf_2:Int"}},
+        MendCase{{"geom:Int", "entity.Entity:Int"}, {"geom:Int", "entity:Int"}}, MendCase{{"a.b*.c:Int"}, {"a:Int"}},
+        MendCase{{"a*.b:Int"}, {"a:Int"}}, MendCase{{":Int"}, {"p1:Int"}},
+        MendCase{{"a:Int", "", "*:Int", ".x:Float"}, {"a:Int", "", "p3:Int", "p4:Float"}},
+        MendCase{{"x:Int", "p2:Int", ":Int"}, {"x:Int", "p2:Int", "p3:Int"}},
+        MendCase{{"p2:Int", ":Int"}, {"p2:Int", "p2_2:Int"}},
+        // Where the name ends and the cut codes stand, around eight codes in.
+        MendCase{{"abcdefg*:Int", "*bcdefgh:Int", "abcdefghij.k:Int", "abcdefghijklmnop*:Int"},
+                 {"abcdefg:Int", "bcdefgh:Int", "abcdefghij:Int", "abcdefghijklmnop:Int"}},
+        MendCase{{"ab:I.t*x", "abcdefgh:Int", "abcdefghi", "abcdefg.", "abc*"},
+                 {"ab:I.t*x", "abcdefgh:Int", "abcdefghi", "abcdefg", "abc"}},
+        // 2: keywords.
+        MendCase{{"class:CStringNative", "title:CStringNative"}, {"_class:CStringNative", "title:CStringNative"}},
+        MendCase{{"File:CStringNative", "Default:Int"}, {"File:CStringNative", "_Default:Int"}},
+        MendCase{{"comment:CStringNative", "Method:Int"}, {"comment:CStringNative", "_Method:Int"}},
+        MendCase{{"END:Int", "Bool:Int", "String:Int", "Int:Int", "self:Int", "New:Int", "Strict:Int"},
+                 {"_END:Int", "_Bool:Int", "_String:Int", "_Int:Int", "_self:Int", "_New:Int", "_Strict:Int"}},
+        MendCase{{"this:Int", "and_eq:Int", "Class:Int"}, {"_this:Int", "_and_eq:Int", "_Class:Int"}},
+        MendCase{{"bool*:Int", "o.Class:Int"}, {"_bool:Int", "o:Int"}},
+        // 3: repeated names.
+        MendCase{{"H:Int", "W:Int", "E:Int", "O:Int", "W:Int"}, {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
+        MendCase{{"a:Int", "a:Int", "a_2:Int"}, {"a:Int", "a_2:Int", "a_2_3:Int"}},
+        MendCase{{"a:Int", "", "a:Float"}, {"a:Int", "", "a_3:Float"}},
+        MendCase{{"a:Int", "A:Int"}, {"a:Int", "A:Int"}}, MendCase{{"p*:Int", "p:Int"}, {"p:Int", "p_2:Int"}},
+        MendCase{{"_end:Int", "End:Int"}, {"_end:Int", "_End:Int"}},
+        MendCase{{"_End:Int", "End:Int"}, {"_End:Int", "_End_2:Int"}},
+        // A suffix that is itself taken gets another.
+        MendCase{{"a:Int", "a_3:Int", "a:Int"}, {"a:Int", "a_3:Int", "a_3_3:Int"}}));
+
+// Past the few entries compared pairwise the earlier names are hashed; the
+// result must not tell the two apart.
+TEST(MendParameterNamesTest, ManyParametersAsFewOnes) {
+  for (std::size_t count : {15u, 16u, 17u, 40u}) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i) texts.push_back(i % 3 == 2 ? "a:Int" : "v" + std::to_string(i) + ":Int");
+    const std::vector<TextView> mparams(texts.begin(), texts.end());
+    const std::vector<std::string> mended = Mend(mparams);
+    ASSERT_EQ(mended.size(), count);
+    EXPECT_EQ(mended[2], "a:Int");
+    for (std::size_t i = 5; i < count; i += 3) EXPECT_EQ(mended[i], "a_" + std::to_string(i + 1) + ":Int") << count;
+    EXPECT_EQ(mended[0], "v0:Int");
+  }
+}
+
+// On a long line rules 1 and 2 run before repeats are looked for, so names
+// they make equal are still told apart.
+TEST(MendParameterNamesTest, ManyParametersRepeatAfterTheOtherRules) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 18; ++i) texts.push_back("v" + std::to_string(i) + ":Int");
+  texts.push_back("x*:Int");
+  texts.push_back("x:Int");
+  texts.push_back("_end:Int");
+  texts.push_back("end:Int");
+  const std::vector<std::string> mended = Mend(std::vector<TextView>(texts.begin(), texts.end()));
+  EXPECT_EQ(mended[18], "x:Int");
+  EXPECT_EQ(mended[19], "x_20:Int");
+  EXPECT_EQ(mended[20], "_end:Int");
+  EXPECT_EQ(mended[21], "_end_22:Int");
+  EXPECT_EQ(mended[17], "v17:Int");
+}
+
+TEST(MendParameterNamesTest, ManyDistinctParametersKeepTheirTexts) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1000; ++i) texts.push_back("p" + std::to_string(i) + ":Int");
+  texts.push_back("class:Int");
+  const std::vector<std::string> mended = Mend(std::vector<TextView>(texts.begin(), texts.end()));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(mended[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(mended.back(), "_class:Int");
+}
+
+TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
+  const std::vector<TextView> mparams(1'000'000, "x:Int");
+  const std::vector<std::string> mended = Mend(mparams);
+  EXPECT_EQ(mended.front(), "x:Int");
+  EXPECT_EQ(mended[1], "x_2:Int");
+  EXPECT_EQ(mended.back(), "x_1000000:Int");
+}
+
+// A record that needs nothing keeps the parser's own views.
+TEST(MendParameterNamesTest, UnchangedRecordKeepsItsTexts) {
+  std::optional<FunctionList> list;
+  FunctionData& record = FunctionData::AddFunction(list);
+  const std::span<TextView> params = list->KeepViews(2);
+  params[0] = "a:Int";
+  params[1] = "b:Int";
+  record.mparams = params;
+  MendParameterNames(record, *list);
+  EXPECT_EQ(record.mparams.data(), params.data());
+}
+
+}  // namespace
+}  // namespace quillstem

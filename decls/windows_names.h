@@ -1,0 +1,19 @@
+// Function names that cannot name the glue's pointer variable.
+#pragma once
+
+#include "decls/function_data.h"
+
+namespace quillstem {
+
+// Whether <windows.h>, which a translated Monkey program includes in full
+// before the glue source, declares `fname` at file scope (a function, type,
+// variable or macro) so that a pointer variable of that name, its lookup or
+// a call through it does not compile.
+bool IsWindowsName(TextView fname);
+
+// For such a name, gives the record the native name "qs_" + fname: the glue
+// source names its pointer variable so, and the module's function line binds
+// the Monkey name to it. Other records are left as they are.
+void MendWindowsName(FunctionData& record, FunctionList& list);
+
+}  // namespace quillstem

@@ -1,0 +1,8 @@
+.lib "quillstem.dll"
+FindWindow%(class$, title$):"FindWindowA"
+GetFileType%(File$,Default%):"GetFileType"
+Foo(comment$, method%):"Foo"
+All%(END%, Bool%, String%, Int%, self%, New%, Strict%):"All"
+Cpp(and, or, not, xor, bitand, bitor, compl, and_eq, this, typename, char8_t, register):"Cpp"
+Kept(object%, Throwable%, This%, type%, Type%, _int%):"Kept"
+Table(type%,string$,method#, int, Int):"Table"

@@ -1,0 +1,7 @@
+.lib "quillstem.dll"
+api_CreateFont% (H%, W%, E%, O%, W%):"CreateFontA"
+Thrice(a, a, a_2):"Thrice"
+Gaps%(x%,,x%, x#):"Gaps"
+Cased(v, V, v):"Cased"
+Taken(a, a_3, a):"Taken"
+Mixed(p*, p, end, End, end):"Mixed"

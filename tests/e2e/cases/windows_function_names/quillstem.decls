@@ -1,0 +1,8 @@
+.lib "quillstem.dll"
+GetActiveWindow%():"GetActiveWindow"
+FindWindow%(class$, title$):"FindWindowA"
+LOWORD%(value%):"LOWORD"
+LoadString%(id%):"LoadString"
+dxGetActiveWindow%():"dGetActiveWindow"
+GetActiveWindowEx%():"GetActiveWindowEx"
+MessageBox%(hwnd%, text$, caption$, flags%):"MessageBoxA"

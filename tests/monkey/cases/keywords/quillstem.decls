@@ -1,0 +1,13 @@
+.lib "quillstem.dll"
+Classify%(class$, title$):"Classify"
+GetFileKind%(File$,Default%):"GetFileKind"
+Note%(comment$, method%):"Note"
+Seven%(END%, Bool%, String%, Int%, self%, New%, Strict%):"Seven"
+Add%(a%, b%):"Add"
+Alt%(and%, or%, not%, xor%, bitand%, bitor%, compl%):"Alt"
+Cpp%(this%, default%, delete%, template%, typename%, register%, auto%, bool%):"Cpp"
+Blocks%(Local%, Field%,Global%, Return%,select%, Case%, wend%, forever%):"Blocks"
+; the reserved-word table escapes these before the keyword rule
+Table#(type%,min#,max#):"Table"
+Kept%(object%, throwable%, Type%, a_end%):"Kept"
+Scale#(v#, k#):"Scale"
