@@ -1,6 +1,9 @@
 // The program's two console channels.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "app/conversion.h"
 #include "text/text.h"
 
@@ -11,6 +14,18 @@ namespace quillstem {
 class StandardOutputLines : public ConsoleLines {
  public:
   void SayLine(TextView line) override;
+};
+
+// Each line kept, in order, for a launch that supplied no standard output:
+// the driver shows them all once the run is over. Never fails, so the run
+// goes on exactly as it would with a console.
+class CollectedLines : public ConsoleLines {
+ public:
+  void SayLine(TextView line) override { lines_.emplace_back(line); }
+  std::span<const Text> lines() const { return lines_; }
+
+ private:
+  std::vector<Text> lines_;
 };
 
 // The fatal-error text on standard error: one byte per character, no line

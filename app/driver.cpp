@@ -11,20 +11,18 @@ namespace quillstem {
 
 void RunConversion() {
   platform::GuardStandardStreams();
+  const bool hasStandardOutput = platform::HasStandardOutput();
   platform::EnterExecutableFolder();
 
   FilesInWorkingFolder files;
-  StandardOutputLines console;
+  StandardOutputLines standardOutput;
+  CollectedLines collected;
+  ConsoleLines& console = hasStandardOutput ? static_cast<ConsoleLines&>(standardOutput) : collected;
   const ConversionResult result = ConvertDeclarations(files, console);
-  switch (result.ending) {
-    case RunEnding::kFatal:
-      EndWithFatalError(*result.fatalError);
-    case RunEnding::kWithNotice:
-      platform::ShowCompletionNotice("Monkey conversion done!");
-      break;
-    case RunEnding::kQuietly:
-      break;
-  }
+  if (result.ending == RunEnding::kFatal) EndWithFatalError(*result.fatalError);
+  // Lines with nowhere else to go: shown before the notice, which ends the run.
+  if (!collected.lines().empty()) platform::ShowConsoleLines(collected.lines());
+  if (result.ending == RunEnding::kWithNotice) platform::ShowCompletionNotice("Monkey conversion done!");
   std::exit(0);
 }
 

@@ -19,6 +19,13 @@ namespace quillstem::platform {
 // on the spot with the outputs' buffered bytes lost.
 void GuardStandardStreams();
 
+// Whether the launcher handed the process a standard output at all. A
+// windowed program started from Explorer (a double-click) gets none, and
+// then console lines have nowhere to go; a stream that was supplied but
+// refuses bytes is a different thing and still counts as supplied. Asked
+// once, at start-up, after GuardStandardStreams.
+bool HasStandardOutput();
+
 // Makes the folder that holds the running executable the working directory,
 // so that input and outputs are found next to the program wherever it was
 // started from. A failure leaves the working directory as it was, unreported.
@@ -62,6 +69,11 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
 // enough that a run stuck elsewhere (its console blocked, say) does not hold
 // this one for ever.
 inline constexpr int kOutputWaitSeconds = 120;
+
+// Shows, in one box the user must dismiss, the console lines of a run that
+// had no standard output, in the order they were said. Only called when
+// HasStandardOutput() is false.
+void ShowConsoleLines(std::span<const Text> lines);
 
 // Tells the user the run is over and waits until they acknowledge it.
 void ShowCompletionNotice(TextView notice);

@@ -67,6 +67,10 @@ void GuardStandardStreams() {
   }
 }
 
+// A stream the launcher closed was given a descriptor that refuses bytes,
+// so standard output always exists here, and a failed write stays fatal.
+bool HasStandardOutput() { return true; }
+
 void EnterExecutableFolder() {
   const std::string path = ReadExecutableLink();
   std::string folder = ExecutableFolder(path);
@@ -122,6 +126,9 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   }
   return WritableFile{stream, identity};
 }
+
+// Never called: there is always a standard output to say the lines on.
+void ShowConsoleLines(std::span<const Text>) {}
 
 void ShowCompletionNotice(TextView notice) {
   std::string line = "quillstem2monkey: ";

@@ -1,11 +1,13 @@
 // Windows: the executable's path from the loader, the completion notice as a
-// message box that gives the keyboard focus back afterwards.
+// message box that gives the keyboard focus back afterwards, and the console
+// lines of a launch without standard output as a message box of their own.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/executable_folder.h"
@@ -15,7 +17,8 @@ namespace quillstem::platform {
 
 namespace {
 
-constexpr TextView kNoticeCaption = "quillstem2monkey";
+// Both boxes carry the program's name, so a user can tell what showed them.
+constexpr TextView kBoxCaption = "quillstem2monkey";
 
 // Each code becomes the wide character of the same value.
 std::wstring Widened(TextView text) {
@@ -42,6 +45,14 @@ std::wstring ModuleFileName() {
 }
 
 bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
+
+void ShowMessageBox(TextView text, UINT style) {
+  if (IsNtBased()) {
+    MessageBoxW(GetActiveWindow(), Widened(text).c_str(), Widened(kBoxCaption).c_str(), style);
+  } else {
+    MessageBoxA(GetActiveWindow(), Text(text).c_str(), Text(kBoxCaption).c_str(), style);
+  }
+}
 
 std::optional<FileIdentity> Identity(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information{};
@@ -88,6 +99,17 @@ HANDLE OpenForWritingAlone(const Text& name, std::span<const FileIdentity> taken
 // The C runtime never hands a standard stream's number to a file opened later.
 void GuardStandardStreams() {}
 
+// A windowed program gets standard handles only when its launcher passes them
+// on (a redirection, a pipe): Explorer passes none, and the handle is null.
+// The C runtime then marks stdout as having no descriptor (-2), and writes to
+// it fail. A handle of unknown type leads nowhere a user could read either.
+bool HasStandardOutput() {
+  HANDLE const handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  if (GetFileType(handle) == FILE_TYPE_UNKNOWN) return false;
+  return _fileno(stdout) >= 0;
+}
+
 void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
 
 // Windows opens no pipe by a name in the folder, so nothing here can block.
@@ -128,14 +150,20 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   return WritableFile{stream, identity};
 }
 
+// One line of the box per console line; a message box breaks its text at
+// each line feed.
+void ShowConsoleLines(std::span<const Text> lines) {
+  Text text;
+  for (const Text& line : lines) {
+    if (&line != lines.data()) text.push_back('\n');
+    text.append(line);
+  }
+  ShowMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
 void ShowCompletionNotice(TextView notice) {
   HWND const focus = GetFocus();
-  constexpr UINT kStyle = MB_OK | MB_ICONINFORMATION | MB_TOPMOST;
-  if (IsNtBased()) {
-    MessageBoxW(GetActiveWindow(), Widened(notice).c_str(), Widened(kNoticeCaption).c_str(), kStyle);
-  } else {
-    MessageBoxA(GetActiveWindow(), Text(notice).c_str(), Text(kNoticeCaption).c_str(), kStyle);
-  }
+  ShowMessageBox(notice, MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
   SetFocus(focus);
 }
 

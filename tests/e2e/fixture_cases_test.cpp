@@ -8,7 +8,6 @@
 //   quillstem.monkey    the expected module; absent: must not exist
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -19,20 +18,6 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadIfPresent(const fs::path& file) {
-  if (!fs::exists(file)) return std::nullopt;
-  return ReadBytes(file);
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(kCases)) {
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class FixtureCase : public testing::Test {
  public:

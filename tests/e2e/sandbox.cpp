@@ -57,14 +57,11 @@ void Sandbox::WriteDeclarations(const std::string& bytes) const {
 
 std::string Sandbox::ReadOutput(std::string_view name) const { return ReadBytes(programFolder_ / name); }
 
-ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
+namespace {
+
+ProcessResult RunFrom(const fs::path& folder, ProcessRequest request) {
   const Converter& converter = TheConverter();
-  const std::string path = (program ? *program : programPath()).string();
-  request.workingDirectory = launchFolder_;
-  std::vector<std::string> argv = std::move(request.argv);
-  if (converter.UnderWine()) argv.push_back(converter.wineLoader.string());
-  argv.push_back(path);
-  request.argv = std::move(argv);
+  request.workingDirectory = folder;
   if (converter.UnderWine()) {
     request.environment.emplace("WINEPREFIX", converter.winePrefix->string());
     request.environment.emplace("WINEDEBUG", "-all");
@@ -73,6 +70,36 @@ ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> progr
     request.environment.emplace("WAYLAND_DISPLAY", std::nullopt);
   }
   return RunProcess(request);
+}
+
+}  // namespace
+
+ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> program) const {
+  const Converter& converter = TheConverter();
+  const std::string path = (program ? *program : programPath()).string();
+  std::vector<std::string> argv = std::move(request.argv);
+  if (converter.UnderWine()) argv.push_back(converter.wineLoader.string());
+  argv.push_back(path);
+  request.argv = std::move(argv);
+  return RunFrom(launchFolder_, std::move(request));
+}
+
+ProcessResult Sandbox::RunWithoutStandardHandles() const {
+  const Converter& converter = TheConverter();
+  if (!converter.UnderWine()) throw std::logic_error("only the Windows build can be started without standard handles");
+  ProcessRequest request;
+  // `start` hands the program none of its own handles; with /wait it ends
+  // with the program's exit status.
+  request.argv = {converter.wineLoader.string(), "start", "/wait", "/unix", programPath().string()};
+  // Under a heavy parallel load Wine's `start` now and then fails to start
+  // anything ("ShellExecuteEx failed: Internal error", status 1). The program
+  // never ran then, so another try tests the same thing.
+  ProcessResult result;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    result = RunFrom(launchFolder_, request);
+    if (result.stdoutBytes.find("ShellExecuteEx failed") == std::string::npos) break;
+  }
+  return result;
 }
 
 }  // namespace e2e

@@ -51,6 +51,9 @@ class Sandbox {
   // program is started through (strace, say). A `program` path overrides the
   // copy in the program folder (a symbolic link to it, say).
   ProcessResult Run(ProcessRequest request = {}, std::optional<std::filesystem::path> program = std::nullopt) const;
+  // Starts the Windows build as Explorer does on a double-click, through
+  // Wine's `start /wait /unix`: the program gets no standard handles at all.
+  ProcessResult RunWithoutStandardHandles() const;
 
  private:
   std::filesystem::path root_;

@@ -4,6 +4,11 @@
 # and wait until it is dismissed, then exit 0; runs that accept no function
 # line must show no box and exit 0 by themselves.
 #
+# Started as Explorer starts it (`wine start /wait /unix`: no standard output
+# at all), the converter must show its console lines in one warning box
+# instead, at the end of the run, and then end as it would from a console:
+# the same outputs, the notice where there is one, exit status 0.
+#
 # Usage: notice_message_box.sh CONVERTER_EXE WINEPREFIX BOX_PROBE_EXE
 # The prefix must be this test's alone: its wineserver is shut down on exit.
 set -euo pipefail
@@ -14,6 +19,8 @@ probe=$3
 readonly caption=quillstem2monkey
 readonly notice='Monkey conversion done!'
 readonly box_wait=60 exit_wait=60
+cases=$(cd "$(dirname "$0")/../e2e/cases" && pwd)
+readonly cases
 
 export WINEPREFIX=$prefix WINEDEBUG=-all
 unset WAYLAND_DISPLAY
@@ -138,13 +145,21 @@ expect_line() {  # FILE LINE WHAT
   grep -qxF -- "$2" "$1" || fail "$3: the probe saw no line '$2'"
 }
 
+# The manifest asks for Common Controls 6: the process must have loaded the
+# comctl32 of that side-by-side assembly, not the old system copy.
+expect_common_controls_6() {  # PROBE_OUTPUT
+  grep -qiE '^comctl32: .*\\winsxs\\[a-z0-9]+_microsoft\.windows\.common-controls_6595b64144ccf1df_6\.' "$1" ||
+    fail "the box's program did not load comctl32 from the Common Controls 6 assembly"
+}
+
 check_box_contents() {  # DIR
   local seen=$work/box.probe
   timeout 60 wine "$probe" describe "$caption" >"$seen" 2>&1 || fail "the probe found no dialog captioned $caption"
+  expect_common_controls_6 "$seen"
   expect_line "$seen" "text: $notice" "the box does not show the notice"
+  expect_line "$seen" "icon: information" "the box does not show the information icon"
   expect_line "$seen" "button: OK" "the box has no OK button"
   [ "$(grep -c '^button: ' "$seen")" -eq 1 ] || fail "the box has more buttons than OK"
-  expect_line "$seen" "icon: shown" "the box shows no icon"
   expect_line "$seen" "owner: none" "the box has an owner window"
   expect_line "$seen" "visible: yes" "the box is not visible"
   expect_line "$seen" "image: $(winepath -w "$1/quillstem2monkey.exe")" "the box is not the converter's"
@@ -212,6 +227,101 @@ check_run_without_notice() {  # NAME DECLS_TEXT|-
   echo "ok: $1: no box, exit status 0"
 }
 
+# As Explorer starts it: `start` hands the program no standard handles.
+launch_without_stdout() {  # DIR NAME
+  (cd "$work/elsewhere" && exec wine start /wait /unix "$1/quillstem2monkey.exe") >"$work/$2.out" 2>"$work/$2.err" &
+  converter_pid=$!
+}
+
+expect_same_file() {  # EXPECTED ACTUAL WHAT
+  [ -f "$2" ] || fail "$3: $(basename "$2") was not written"
+  cmp -s "$1" "$2" || fail "$3: $(basename "$2") differs from $1"
+}
+
+window_is_there() { box_windows | grep -qx "$1"; }
+
+# Presses OK on one box and waits until that box is gone; the converter may go
+# on to show another one, so its exit is not what tells.
+dismiss_one_box() {  # WINDOW
+  local attempt deadline
+  for attempt in 1 2 3 4 5; do
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+    xdotool key Return >/dev/null 2>&1 || true
+    deadline=$((SECONDS + 3))
+    while window_is_there "$1"; do
+      [ "$SECONDS" -lt "$deadline" ] || break
+      sleep 0.2
+    done
+    window_is_there "$1" || return 0
+    echo "note: the box was still up after key press $attempt"
+  done
+  return 1
+}
+
+# Waits for the next box of the run, reads it and dismisses it; what the probe
+# saw stays in $work/NAME.probe.
+read_and_dismiss_box() {  # NAME DIR
+  local window outcome=0 seen=$work/$1.probe
+  window=$(wait_for_box) || outcome=$?
+  [ "$outcome" -ne 1 ] || fail "$1: the converter ended without showing a window captioned $caption"
+  [ "$outcome" -ne 2 ] || fail "$1: no window captioned $caption appeared within $box_wait s"
+  timeout 60 wine "$probe" describe "$caption" >"$seen" 2>&1 || fail "$1: the probe found no dialog captioned $caption"
+  [ "$(grep -c '^button: ' "$seen")" -eq 1 ] || fail "$1: the box has other buttons than OK"
+  expect_line "$seen" "button: OK" "$1: the box has no OK button"
+  [ "$(grep -c '^text: ' "$seen")" -eq 1 ] || fail "$1: the box shows more than one text"
+  expect_line "$seen" "owner: none" "$1: the box has an owner window"
+  expect_line "$seen" "image: $(winepath -w "$2/quillstem2monkey.exe")" "$1: the box is not the converter's"
+  expect_common_controls_6 "$seen"
+  sleep 1
+  is_running "$converter_pid" || fail "$1: the converter ended while its box was still up"
+  dismiss_one_box "$window" || fail "$1: the box did not go away when dismissed"
+}
+
+check_no_stdout_no_declarations() {
+  local dir=$work/no_stdout_no_decls
+  make_folder "$dir"
+  launch_without_stdout "$dir" no_stdout_no_decls
+  read_and_dismiss_box lines_box "$dir"
+  local seen=$work/lines_box.probe
+  local lines='\nGah, failed! Probably not in same folder as quillstem.decls...\nGo back to the top and READ this time!'
+  expect_line "$seen" "text: $lines" "the box does not hold the three lines for no functions"
+  expect_line "$seen" "icon: warning" "the box of lines does not show the warning icon"
+  wait_for_exit "$converter_pid" "$exit_wait" || fail "the converter did not end after its box of lines"
+  collect_converter
+  [ "$converter_status" -eq 0 ] || fail "without standard output the converter exited with status $converter_status"
+  [ -z "$(box_windows)" ] || fail "a notice followed the lines for no functions"
+  expect_same_file "$cases/no_declarations_file/quillstemlib.cpp" "$dir/quillstemlib.cpp" "no declarations file"
+  expect_same_file "$cases/no_declarations_file/quillstem.monkey" "$dir/quillstem.monkey" "no declarations file"
+  echo "ok: without standard output and declarations, one box holds the three lines; preambles written; exit 0"
+}
+
+check_no_stdout_reading_stop() {
+  local dir=$work/no_stdout_stop case=$cases/stop_line_without_colon
+  make_folder "$dir"
+  cp "$case/quillstem.decls" "$dir/"
+  launch_without_stdout "$dir" no_stdout_stop
+  # The box comes at the end of the run: both outputs are complete by then.
+  local window outcome=0
+  window=$(wait_for_box) || outcome=$?
+  [ "$outcome" -eq 0 ] || fail "after a reading stop without standard output no box appeared"
+  expect_same_file "$case/quillstemlib.cpp" "$dir/quillstemlib.cpp" "reading stop, while the box is up"
+  expect_same_file "$case/quillstem.monkey" "$dir/quillstem.monkey" "reading stop, while the box is up"
+  read_and_dismiss_box stop_box "$dir"
+  expect_line "$work/stop_box.probe" 'text: Not taken lines without colons into account! Doh!\ndxSecond%(b%)' \
+    "the box does not hold the two lines of the reading stop"
+  expect_line "$work/stop_box.probe" "icon: warning" "the box of lines does not show the warning icon"
+  read_and_dismiss_box notice_box "$dir"
+  expect_line "$work/notice_box.probe" "text: $notice" "the completion notice did not follow the box of lines"
+  expect_line "$work/notice_box.probe" "icon: information" "the notice does not show the information icon"
+  wait_for_exit "$converter_pid" "$exit_wait" || fail "the converter did not end after its notice"
+  collect_converter
+  [ "$converter_status" -eq 0 ] || fail "after a reading stop without standard output the status is $converter_status"
+  [ -z "$(box_windows)" ] || fail "a window captioned $caption is still there after the run"
+  expect_same_file "$case/quillstemlib.cpp" "$dir/quillstemlib.cpp" "reading stop"
+  expect_same_file "$case/quillstem.monkey" "$dir/quillstem.monkey" "reading stop"
+  echo "ok: without standard output a reading stop shows its two lines, then the notice; the record is written; exit 0"
+}
+
 start_display
 stop_stale_wine
 topmost_honoured=$(timeout 60 wine "$probe" honours-topmost 2>&1) || fail "the probe's own box failed: $topmost_honoured"
@@ -220,4 +330,6 @@ topmost_honoured=$(timeout 60 wine "$probe" honours-topmost 2>&1) || fail "the p
 check_run_with_notice
 check_run_without_notice no_decls_file -
 check_run_without_notice comments_only $'; nothing but notes\n.lib "quillstem.dll"\n'
+check_no_stdout_no_declarations
+check_no_stdout_reading_stop
 echo "notice_message_box: all cases passed"

@@ -1,0 +1,4 @@
+.lib "quillstem.dll"
+dxFirst%(a%):"dFirst"
+dxSecond%(b%)
+dxNeverRead%(c%):"dNeverRead"
