@@ -45,7 +45,8 @@ TEST(ConvertDeclarationsTest, NoDeclarationsFileLeavesThePreamblesAndEndsQuietly
   MemoryFiles files;
   const Converted run(files);
   EXPECT_EQ(run.result.ending, RunEnding::kQuietly);
-  EXPECT_THAT(run.console.lines(), ElementsAre("", StartsWith("Gah, failed!"), "Go back to the top and READ this time!"));
+  EXPECT_THAT(run.console.lines(),
+              ElementsAre("", StartsWith("Gah, failed!"), "Go back to the top and READ this time!"));
   EXPECT_THAT(*files.Output(kGlueName), testing::EndsWith("HINSTANCE QS_DLL;\r\n\r\n"));
   EXPECT_THAT(*files.Output(kModuleName), testing::EndsWith("\t' Quillstem functions...\r\n\r\n"));
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_records.h"
 #include "tests/support/memory_streams.h"
+#include "tests/support/test_records.h"
 
 namespace quillstem {
 namespace {

@@ -29,13 +29,7 @@ constexpr TextView kPreamble[] = {
 // Between the pointer declarations and the lookups. The unindented lines are
 // part of the layout that existing Monkey projects were built against.
 constexpr TextView kInitHead[] = {
-    "",
-    "BBDECL int InitDLL ()",
-    "{",
-    "QS_DLL = LoadLibrary (\"quillstem.dll\");",
-    "",
-    "if (QS_DLL != NULL)",
-    "\t{",
+    "", "BBDECL int InitDLL ()", "{", "QS_DLL = LoadLibrary (\"quillstem.dll\");", "", "if (QS_DLL != NULL)", "\t{",
 };
 
 // After the lookups. InitDLL ends with "return 0": without it a library that
@@ -127,9 +121,12 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
   file.WriteLine("\t\t", variable, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
                  "\");\r\n"
                  "\r\n"
-                 "\t\tif (", variable, " == NULL)\r\n"
+                 "\t\tif (",
+                 variable,
+                 " == NULL)\r\n"
                  "\t\t{\r\n"
-                 "\t\t\tcout << \"Function ", record.fname, " (\\\"", symbol,
+                 "\t\t\tcout << \"Function ",
+                 record.fname, " (\\\"", symbol,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
                  "\t\t}\r\n");
 }

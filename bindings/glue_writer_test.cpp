@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_records.h"
 #include "base/fatal_error.h"
 #include "tests/support/memory_streams.h"
+#include "tests/support/test_records.h"
 
 namespace quillstem {
 namespace {
@@ -156,22 +156,14 @@ TEST(WriteGlueBodyTest, NativeNameNamesThePointerVariable) {
             std::vector<std::string>{"BBDECL typedef int (__stdcall *LPDFINDWINDOW)( int a );"});
   const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
   const std::vector<std::string> expected = {
-      "",
-      "LPDFINDWINDOW qs_dxFindWindow;",
-      "",
-      "BBDECL int InitDLL ()",
-      "{",
-      "QS_DLL = LoadLibrary (\"quillstem.dll\");",
-      "",
-      "if (QS_DLL != NULL)",
-      "\t{",
-      "\t\tqs_dxFindWindow = (LPDFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, \"dFindWindow\");",
-      "",
-      "\t\tif (qs_dxFindWindow == NULL)",
-      "\t\t{",
-      "\t\t\tcout << \"Function dxFindWindow (\\\"dFindWindow\\\") declared but not found in DLL!\\n\";",
-      "\t\t}",
-      "",
+      "",      "LPDFINDWINDOW qs_dxFindWindow;",
+      "",      "BBDECL int InitDLL ()",
+      "{",     "QS_DLL = LoadLibrary (\"quillstem.dll\");",
+      "",      "if (QS_DLL != NULL)",
+      "\t{",   "\t\tqs_dxFindWindow = (LPDFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, \"dFindWindow\");",
+      "",      "\t\tif (qs_dxFindWindow == NULL)",
+      "\t\t{", "\t\t\tcout << \"Function dxFindWindow (\\\"dFindWindow\\\") declared but not found in DLL!\\n\";",
+      "\t\t}", "",
   };
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),

@@ -49,46 +49,40 @@ TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, ParseFunctionLineTest,
-    testing::Values(ParseCase{"Foo%(a%, b#)", "Foo", "Int", {"a:Int", "b:Float"}},
-                    ParseCase{"Baz(x, y)", "Baz", "Void", {"x:Int", "y:Int"}},
-                    ParseCase{"  Plain\t (x)", "Plain", "Void", {"x:Int"}},
-                    ParseCase{"Bar#()", "Bar", "Float", {""}},
-                    ParseCase{"Qux%(a%,,b%)", "Qux", "Int", {"a:Int", "", "b:Int"}},
-                    ParseCase{"  Name$ (s$)  ", "Name", "CStringNative", {"s:CStringNative"}},
-                    // A pointer's "*" would break both generated sources.
-                    ParseCase{"Ptr(p*)", "Ptr", "Void", {"p:Int"}},
-                    ParseCase{"Foo%%(a%)", "Foo", "Int:Int", {"a:Int"}},
-                    ParseCase{"Foo % ( a % ,b )", "Foo", "Int", {"a :Int", "b:Int"}},
-                    ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}},
-                    ParseCase{"(a%)", "", "Void", {"a:Int"}},
-                    // A colon of the caller's own is taken like a rewritten suffix.
-                    ParseCase{"F :  Int  (a)", "F", "Int", {"a:Int"}},
-                    ParseCase{"Foo(type%, min#)", "Foo", "Void", {"_type:Int", "min:Float"}},
-                    ParseCase{"Foo(method)", "Foo", "Void", {"__method:Int"}},
-                    ParseCase{"Foo(ty%pe)", "Foo", "Void", {"_ty:Intpe"}},
-                    ParseCase{"Foo(a% b)", "Foo", "Void", {"a:Int b"}},
-                    ParseCase{"Foo( , )", "Foo", "Void", {"", ""}},
-                    ParseCase{"dx Set Value#(v#)", "dx Set Value", "Float", {"v:Float"}},
-                    ParseCase{"\tFoo\t$\t(\ts\t$\t)", "Foo", "CStringNative", {"s\t:CStringNative"}},
-                    ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}},
-                    // Names that cannot be parameters are mended after the
-                    // rewriting, so blanks and case no longer hide them.
-                    ParseCase{"FindWindow%(class$, title$)", "FindWindow", "Int",
-                              {"_class:CStringNative", "title:CStringNative"}},
-                    ParseCase{"GetFileType%(File$, Default%)", "GetFileType", "Int",
-                              {"File:CStringNative", "_Default:Int"}},
-                    ParseCase{"Foo(a%, method%, string$)", "Foo", "Void",
-                              {"a:Int", "_method:Int", "_string:CStringNative"}},
-                    ParseCase{"api_CreateFont% (H%, W%, E%, O%, W%)", "api_CreateFont", "Int",
-                              {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
-                    ParseCase{"dGeomSyncEntity( geom%,entity.Entity )", "dGeomSyncEntity", "Void",
-                              {"geom:Int", "entity:Int"}},
-                    ParseCase{"api_GetOpenFileName% (pOpenfilename*)", "api_GetOpenFileName", "Int",
-                              {"pOpenfilename:Int"}},
-                    ParseCase{"F(%, #)", "F", "Void", {"p1:Int", "p2:Float"}},
-                    // The table's own escapes come first and stay.
-                    ParseCase{"Foo(int%, Int%)", "Foo", "Void", {"_int:Int", "_Int:Int"}},
-                    ParseCase{"Foo(int%, _int%)", "Foo", "Void", {"_int:Int", "_int_2:Int"}}));
+    testing::Values(
+        ParseCase{"Foo%(a%, b#)", "Foo", "Int", {"a:Int", "b:Float"}},
+        ParseCase{"Baz(x, y)", "Baz", "Void", {"x:Int", "y:Int"}},
+        ParseCase{"  Plain\t (x)", "Plain", "Void", {"x:Int"}}, ParseCase{"Bar#()", "Bar", "Float", {""}},
+        ParseCase{"Qux%(a%,,b%)", "Qux", "Int", {"a:Int", "", "b:Int"}},
+        ParseCase{"  Name$ (s$)  ", "Name", "CStringNative", {"s:CStringNative"}},
+        // A pointer's "*" would break both generated sources.
+        ParseCase{"Ptr(p*)", "Ptr", "Void", {"p:Int"}}, ParseCase{"Foo%%(a%)", "Foo", "Int:Int", {"a:Int"}},
+        ParseCase{"Foo % ( a % ,b )", "Foo", "Int", {"a :Int", "b:Int"}},
+        ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}}, ParseCase{"(a%)", "", "Void", {"a:Int"}},
+        // A colon of the caller's own is taken like a rewritten suffix.
+        ParseCase{"F :  Int  (a)", "F", "Int", {"a:Int"}},
+        ParseCase{"Foo(type%, min#)", "Foo", "Void", {"_type:Int", "min:Float"}},
+        ParseCase{"Foo(method)", "Foo", "Void", {"__method:Int"}},
+        ParseCase{"Foo(ty%pe)", "Foo", "Void", {"_ty:Intpe"}}, ParseCase{"Foo(a% b)", "Foo", "Void", {"a:Int b"}},
+        ParseCase{"Foo( , )", "Foo", "Void", {"", ""}},
+        ParseCase{"dx Set Value#(v#)", "dx Set Value", "Float", {"v:Float"}},
+        ParseCase{"\tFoo\t$\t(\ts\t$\t)", "Foo", "CStringNative", {"s\t:CStringNative"}},
+        ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}},
+        // Names that cannot be parameters are mended after the
+        // rewriting, so blanks and case no longer hide them.
+        ParseCase{"FindWindow%(class$, title$)", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
+        ParseCase{"GetFileType%(File$, Default%)", "GetFileType", "Int", {"File:CStringNative", "_Default:Int"}},
+        ParseCase{"Foo(a%, method%, string$)", "Foo", "Void", {"a:Int", "_method:Int", "_string:CStringNative"}},
+        ParseCase{"api_CreateFont% (H%, W%, E%, O%, W%)",
+                  "api_CreateFont",
+                  "Int",
+                  {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
+        ParseCase{"dGeomSyncEntity( geom%,entity.Entity )", "dGeomSyncEntity", "Void", {"geom:Int", "entity:Int"}},
+        ParseCase{"api_GetOpenFileName% (pOpenfilename*)", "api_GetOpenFileName", "Int", {"pOpenfilename:Int"}},
+        ParseCase{"F(%, #)", "F", "Void", {"p1:Int", "p2:Float"}},
+        // The table's own escapes come first and stay.
+        ParseCase{"Foo(int%, Int%)", "Foo", "Void", {"_int:Int", "_Int:Int"}},
+        ParseCase{"Foo(int%, _int%)", "Foo", "Void", {"_int:Int", "_int_2:Int"}}));
 
 TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
   std::optional<FunctionList> list;

@@ -69,9 +69,13 @@ const FileCase kFileCases[] = {
     {"TabIndentedComment", "\t; comment\nA():\"a\"\n"sv, {"A"}, {}},
     {"CommentWithColonsBracketsQuotes", "; F%(a):\"x\" \"\nA():\"a\"\n;:\n"sv, {"A"}, {}},
     {"CommentAfterBlanksAndControlCodes", "\x01\x1F ;x\nA():\"a\"\n"sv, {"A"}, {}},
-    {"BomBeforeLibraryLine", "\xEF\xBB\xBF.lib \"q.dll\"\nA():\"a\"\n"sv, {},
-     {kNoColon, "\xEF\xBB\xBF.lib \"q.dll\""}},
-    {"BomBeforeFunctionLine", "\xEF\xBB\xBF" "A():\"a\"\n"sv, {"\xEF\xBB\xBF" "A"}, {}},
+    {"BomBeforeLibraryLine", "\xEF\xBB\xBF.lib \"q.dll\"\nA():\"a\"\n"sv, {}, {kNoColon, "\xEF\xBB\xBF.lib \"q.dll\""}},
+    {"BomBeforeFunctionLine",
+     "\xEF\xBB\xBF"
+     "A():\"a\"\n"sv,
+     {"\xEF\xBB\xBF"
+      "A"},
+     {}},
     {"CrOnlyFileIsOneLine", ".lib \"q.dll\"\rA():\"a\"\rB():\"b\"\r"sv, {}, {}},
     {"ZeroByteEndsALine", "A():\"a\"\0B():\"b\"\0"sv, {"A", "B"}, {}},
     {"ColonCutsTheLine", "A%(x%):\"dA\" ; :B(y)\n"sv, {"A"}, {}},
@@ -86,7 +90,9 @@ TEST_P(ReadDeclarationsTest, RecordsAndStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadDeclarationsTest, testing::ValuesIn(kFileCases),
-                         [](const testing::TestParamInfo<FileCase>& param_info) { return std::string(param_info.param.name); });
+                         [](const testing::TestParamInfo<FileCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 TEST(ReadDeclarationsTest, NoFunctionLineLeavesTheListAbsent) {
   EXPECT_FALSE(Read("").list.has_value());

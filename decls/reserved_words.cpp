@@ -37,7 +37,8 @@ std::size_t ReservedWordMatches(TextView piece) {
   const auto matches = [piece, bareLength](TextView word) {
     return word.size() == bareLength && BareNameEquals(piece, word);
   };
-  return static_cast<std::size_t>(std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
+  return static_cast<std::size_t>(
+      std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
 
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
@@ -52,8 +53,8 @@ TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
 
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
-  const bool anyReserved =
-      std::any_of(room.pieces.begin(), room.pieces.end(), [](TextView piece) { return ReservedWordMatches(piece) > 0; });
+  const bool anyReserved = std::any_of(room.pieces.begin(), room.pieces.end(),
+                                       [](TextView piece) { return ReservedWordMatches(piece) > 0; });
   if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
 
   room.text.assign(LeftPart(text, open));

@@ -12,7 +12,7 @@ namespace quillstem {
 // "method" stands twice, so a parameter of that name gets two underscores;
 // generated bindings already in use depend on that spelling.
 inline constexpr std::array<TextView, 14> ReservedWords = {
-    "global", "type", "max",    "min",   "string", "method",   "int",
+    "global", "type",   "max",  "min",   "string", "method",   "int",
     "float",  "double", "long", "short", "method", "function", "select",
 };
 inline constexpr std::size_t ReservedWordCount = ReservedWords.size();

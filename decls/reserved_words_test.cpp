@@ -35,36 +35,26 @@ TEST(EscapeReservedParamsTest, ARoomUsedBeforeKeepsNothingOfItsLastText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, EscapeReservedParamsTest,
-    testing::Values(EscapeCase{"Foo(type%)", "Foo(_type%)"},
-                    EscapeCase{"Foo(Type%)", "Foo(Type%)"},  // case-sensitive
+    testing::Values(EscapeCase{"Foo(type%)", "Foo(_type%)"}, EscapeCase{"Foo(Type%)", "Foo(Type%)"},  // case-sensitive
                     EscapeCase{"Foo(method%)", "Foo(__method%)"},
                     EscapeCase{"Foo(a%, type%)", "Foo(a%, type%)"},  // " type%" keeps its blank
                     EscapeCase{"Foo(a%,type%)", "Foo(a%,_type%)"},
                     EscapeCase{"Foo( string$ )", "Foo(_string$)"},  // the inner text is trimmed first
-                    EscapeCase{"Foo(type% , b%)", "Foo(type% , b%)"},
-                    EscapeCase{"Foo(ty%pe)", "Foo(_ty%pe)"},
+                    EscapeCase{"Foo(type% , b%)", "Foo(type% , b%)"}, EscapeCase{"Foo(ty%pe)", "Foo(_ty%pe)"},
                     EscapeCase{"Foo(t#y$p%e#)", "Foo(_t#y$p%e#)"},
                     EscapeCase{"type%(a%)", "type%(a%)"},  // the function name is never compared
-                    EscapeCase{"Foo(a%)x", "Foo(a%)"},
-                    EscapeCase{"Foo(a%) ", "Foo(a%)"},
-                    EscapeCase{"Foo(a%)(type%)", "Foo(a%)"},
-                    EscapeCase{"Foo()x", "Foo()x"},
-                    EscapeCase{"Foo", "Foo"},
-                    EscapeCase{"Foo( )", "Foo()"},
-                    EscapeCase{"Foo(\t)", "Foo()"},
-                    EscapeCase{"Foo(a", "Foo(a"},
+                    EscapeCase{"Foo(a%)x", "Foo(a%)"}, EscapeCase{"Foo(a%) ", "Foo(a%)"},
+                    EscapeCase{"Foo(a%)(type%)", "Foo(a%)"}, EscapeCase{"Foo()x", "Foo()x"}, EscapeCase{"Foo", "Foo"},
+                    EscapeCase{"Foo( )", "Foo()"}, EscapeCase{"Foo(\t)", "Foo()"}, EscapeCase{"Foo(a", "Foo(a"},
                     EscapeCase{"Foo)(a", "Foo)(a"},
                     EscapeCase{"Foo)(type)", "Foo)(_type)"},  // the ")" is sought after the "("
-                    EscapeCase{"Foo(,)", "Foo(,)"},
-                    EscapeCase{"Foo(type,,int)", "Foo(_type,,_int)"},
-                    EscapeCase{"Foo(types%)", "Foo(types%)"},
-                    EscapeCase{"Foo(%)", "Foo(%)"},
-                    EscapeCase{"", ""}));
+                    EscapeCase{"Foo(,)", "Foo(,)"}, EscapeCase{"Foo(type,,int)", "Foo(_type,,_int)"},
+                    EscapeCase{"Foo(types%)", "Foo(types%)"}, EscapeCase{"Foo(%)", "Foo(%)"}, EscapeCase{"", ""}));
 
 // Written out here rather than read from the table, so that a word dropped
 // from or misspelt in the table shows.
 constexpr TextView kExpectedWords[] = {
-    "global", "type", "max",  "min",   "string", "method",   "int",
+    "global", "type",   "max",  "min",   "string", "method",   "int",
     "float",  "double", "long", "short", "method", "function", "select",
 };
 
@@ -80,8 +70,7 @@ TEST(ReservedWordsTest, EachWordIsEscapedInAnyPosition) {
     SCOPED_TRACE(ToUtf8(word));
     EXPECT_EQ(Escaped(Join({"F(", word, ")"})), Join({"F(", escaped, ")"}));
     EXPECT_EQ(Escaped(Join({"F(a,", word, "#,b)"})), Join({"F(a,", escaped, "#,b)"}));
-    EXPECT_EQ(Escaped(Join({"F(", word, "$,", word, "%)"})),
-              Join({"F(", escaped, "$,", escaped, "%)"}));
+    EXPECT_EQ(Escaped(Join({"F(", word, "$,", word, "%)"})), Join({"F(", escaped, "$,", escaped, "%)"}));
   }
 }
 

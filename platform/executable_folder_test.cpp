@@ -16,15 +16,14 @@ TEST_P(ExecutableFolderTest, CutsBeforeTheLastSlash) {
   EXPECT_EQ(ExecutableFolder(GetParam().path), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ExecutableFolderTest,
-    testing::Values(FolderCase{"C:\\Tools\\Bin\\q.exe", "C:/Tools/Bin"},
-                    FolderCase{"C:\\q.exe", "C:/"},
-                    FolderCase{"Z:\\tmp/mixed\\q.exe", "Z:/tmp/mixed"},
-                    FolderCase{"\\\\server\\share\\q.exe", "//server/share"},
-                    FolderCase{"/usr/local/bin/q", "/usr/local/bin"},
-                    // No slash after the first character: nothing to change to.
-                    FolderCase{"/q", ""}, FolderCase{"q.exe", ""}, FolderCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Paths, ExecutableFolderTest,
+                         testing::Values(FolderCase{"C:\\Tools\\Bin\\q.exe", "C:/Tools/Bin"},
+                                         FolderCase{"C:\\q.exe", "C:/"},
+                                         FolderCase{"Z:\\tmp/mixed\\q.exe", "Z:/tmp/mixed"},
+                                         FolderCase{"\\\\server\\share\\q.exe", "//server/share"},
+                                         FolderCase{"/usr/local/bin/q", "/usr/local/bin"},
+                                         // No slash after the first character: nothing to change to.
+                                         FolderCase{"/q", ""}, FolderCase{"q.exe", ""}, FolderCase{"", ""}));
 
 // Windows paths are wide; the same rule holds, and characters beyond one
 // byte pass through untouched.

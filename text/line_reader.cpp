@@ -35,9 +35,7 @@ std::size_t NextStop(const char* bytes, std::size_t size) {
 LineReader::LineReader(ByteSource& source, std::uint64_t size)
     : source_(source), remaining_(size), buffer_(kBufferSize) {}
 
-bool LineReader::AtEnd() const {
-  return position_ == filled_ && (remaining_ == 0 || exhausted_);
-}
+bool LineReader::AtEnd() const { return position_ == filled_ && (remaining_ == 0 || exhausted_); }
 
 bool LineReader::Refill() {
   if (remaining_ == 0 || exhausted_) return false;

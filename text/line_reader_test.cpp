@@ -49,8 +49,11 @@ const LinesCase kLinesCases[] = {
     {"Bom", "\xEF\xBB\xBF.lib\n"sv, {"\xEF\xBB\xBF.lib"}},
     // Every other control code is a character of the line, wherever it
     // stands in a word of eight bytes.
-    {"OtherControlCodesStay", "\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B\n\x0C\n"sv, {"\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B", "\x0C"}},
-    {"LongLinesWithCrLf", "0123456789abcdef0123\r\n0123456789abcdef01234567\r\n"sv,
+    {"OtherControlCodesStay",
+     "\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B\n\x0C\n"sv,
+     {"\t\x01\x0B\x0C\x0E\x1F a\tb\x7F\x0B", "\x0C"}},
+    {"LongLinesWithCrLf",
+     "0123456789abcdef0123\r\n0123456789abcdef01234567\r\n"sv,
      {"0123456789abcdef0123", "0123456789abcdef01234567"}},
 };
 
@@ -63,7 +66,9 @@ TEST_P(LineReaderLinesTest, OneByteAtATime) { EXPECT_EQ(ReadAll(GetParam().bytes
 TEST_P(LineReaderLinesTest, ThreeBytesAtATime) { EXPECT_EQ(ReadAll(GetParam().bytes, 3), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineReaderLinesTest, testing::ValuesIn(kLinesCases),
-                         [](const testing::TestParamInfo<LinesCase>& param_info) { return std::string(param_info.param.name); });
+                         [](const testing::TestParamInfo<LinesCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 TEST(LineReaderTest, EmptyFileIsAtItsEndAtOnce) {
   MemorySource source("");

@@ -18,21 +18,11 @@ TEST(FindTextTest, PositionsAreOneBasedAndZeroMeansNotFound) {
     std::ptrdiff_t found;
   };
   const Case cases[] = {
-      {"a(b(c", "(", 1, 2},
-      {"a(b(c", "(", 2, 2},  // an occurrence at the start position counts
-      {"a(b(c", "(", 3, 4},
-      {"a(b(c", "(", 5, 0},
-      {"(ab", "(", 0, 1},    // a start below 1 counts as 1
-      {"(ab", "(", -7, 1},
-      {"abc", "c", 3, 3},
-      {"abc", "c", 4, 0},    // one past the end
-      {"abc", "c", 99, 0},
-      {"abc", "x", 1, 0},
-      {"", "x", 1, 0},
-      {"aXa", "x", 1, 0},    // case-sensitive
-      {"a::b", "::", 1, 2},
-      {"abab", "ab", 2, 3},
-      {"aba", "ab", 2, 0},   // must fit completely
+      {"a(b(c", "(", 1, 2}, {"a(b(c", "(", 2, 2},                      // an occurrence at the start position counts
+      {"a(b(c", "(", 3, 4}, {"a(b(c", "(", 5, 0}, {"(ab", "(", 0, 1},  // a start below 1 counts as 1
+      {"(ab", "(", -7, 1},  {"abc", "c", 3, 3},   {"abc", "c", 4, 0},  // one past the end
+      {"abc", "c", 99, 0},  {"abc", "x", 1, 0},   {"", "x", 1, 0},     {"aXa", "x", 1, 0},  // case-sensitive
+      {"a::b", "::", 1, 2}, {"abab", "ab", 2, 3}, {"aba", "ab", 2, 0},                      // must fit completely
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(Join({c.text, " / ", c.part})) + " from " + std::to_string(c.start));
@@ -77,8 +67,18 @@ TEST(TrimBlanksTest, RemovesEveryCodeUpTo32AtBothEnds) {
   const Case cases[] = {
       {"  a b  ", "a b"},
       {"\0\t\r\n\x1F a\tb \x01\0"sv, "a\tb"},
-      {"\x7F" "a" "\x7F", "\x7F" "a" "\x7F"},  // DEL is not a blank
-      {"\xA0" "a" "\xA0", "\xA0" "a" "\xA0"},  // nor is the no-break space
+      {"\x7F"
+       "a"
+       "\x7F",
+       "\x7F"
+       "a"
+       "\x7F"},  // DEL is not a blank
+      {"\xA0"
+       "a"
+       "\xA0",
+       "\xA0"
+       "a"
+       "\xA0"},  // nor is the no-break space
       {"\x21", "\x21"},
       {" \t\r\n\0 \x20"sv, ""},
       {"", ""},
@@ -129,9 +129,7 @@ TEST(SplitAtTest, LongerSeparatorIsMatchedWhole) {
 }
 
 // An empty separator occurs nowhere; splitting at it must not loop for ever.
-TEST(SplitAtTest, EmptySeparatorGivesTheWholeText) {
-  EXPECT_EQ(Split("abc", ""), (std::vector<TextView>{"abc"}));
-}
+TEST(SplitAtTest, EmptySeparatorGivesTheWholeText) { EXPECT_EQ(Split("abc", ""), (std::vector<TextView>{"abc"})); }
 
 TEST(SplitAtTest, PiecesOfAnEarlierSplitAreReplaced) {
   std::vector<TextView> pieces = {"left", "over", "from", "before"};
@@ -150,13 +148,8 @@ TEST(ToUtf8Test, EncodesCodesFrom128InTwoBytes) {
     std::string_view bytes;
   };
   const Case cases[] = {
-      {'\x01', "\x01"},
-      {'\x7F', "\x7F"},
-      {'\x80', "\xC2\x80"},
-      {'\xBF', "\xC2\xBF"},
-      {'\xC0', "\xC3\x80"},
-      {'\xE9', "\xC3\xA9"},
-      {'\xFF', "\xC3\xBF"},
+      {'\x01', "\x01"},     {'\x7F', "\x7F"},     {'\x80', "\xC2\x80"}, {'\xBF', "\xC2\xBF"},
+      {'\xC0', "\xC3\x80"}, {'\xE9', "\xC3\xA9"}, {'\xFF', "\xC3\xBF"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToUtf8(Text(1, c.code)), c.bytes) << "code " << int{static_cast<unsigned char>(c.code)};

@@ -68,8 +68,7 @@ void CallEveryFunction() {
 
   dxRemember(42, NativeCString(String("lantern")));
   Expect("dxRecall() after dxRemember(42, \"lantern\")", dxRecall(), 42);
-  Expect("dxRecallTag() after dxRemember(42, \"lantern\")", std::string(dxRecallTag()),
-         std::string("lantern"));
+  Expect("dxRecallTag() after dxRemember(42, \"lantern\")", std::string(dxRecallTag()), std::string("lantern"));
   dxForget();
   Expect("dxRecall() after dxForget()", dxRecall(), 0);
   Expect("dxRecallTag() after dxForget()", std::string(dxRecallTag()), std::string());

@@ -44,12 +44,12 @@ std::string LongFolderPath() {
   return path + "program";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FolderNames,
-    testing::Values(FolderName{"Plain", "program"},
-                    FolderName{"BlanksAndNonAscii", "with blanks and \xC3\xA9\xC3\xBC \xE2\x9C\x93"},
-                    FolderName{"LongerThan260", LongFolderPath()}),
-    [](const testing::TestParamInfo<FolderName>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, FolderNames,
+                         testing::Values(FolderName{"Plain", "program"},
+                                         FolderName{"BlanksAndNonAscii",
+                                                    "with blanks and \xC3\xA9\xC3\xBC \xE2\x9C\x93"},
+                                         FolderName{"LongerThan260", LongFolderPath()}),
+                         [](const testing::TestParamInfo<FolderName>& info) { return std::string(info.param.label); });
 
 TEST(Launch, FolderNameThatIsNotUtf8) {
   if (TheConverter().UnderWine()) GTEST_SKIP() << "Windows folder names are UTF-16";

@@ -15,9 +15,7 @@ Converter& ConverterSlot() {
 }
 }  // namespace
 
-std::string Converter::NoticeStderr() const {
-  return UnderWine() ? "" : "quillstem2monkey: Monkey conversion done!\n";
-}
+std::string Converter::NoticeStderr() const { return UnderWine() ? "" : "quillstem2monkey: Monkey conversion done!\n"; }
 
 std::string Converter::ConsoleBytes(std::string_view written) const {
   if (!UnderWine()) return std::string(written);
