@@ -46,7 +46,7 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
   PutMonkeyParameterList(file, record.mparams);
   file.Put(")");
   // Monkey's way of calling an external function by another native name.
-  if (!record.nativename.empty()) file.Put("=\"", record.nativename, "\"");
+  if (record.hasNativeName) file.Put("=\"", FunctionData::kNativePrefix, record.fname, "\"");
   file.EndLine();
 }
 

@@ -42,9 +42,9 @@ TEST(WriteBindingFunctionTest, Lines) {
       {records.Add("None", "Void", {}), "\tFunction None:Void ()\r\n"},
       {records.Add("Hi\xE9\xFF", "Int", {"\xE9:Int"}), "\tFunction Hi\xE9\xFF:Int (\xE9:Int)\r\n"},
       // A native name binds the Monkey name to the glue's renamed variable.
-      {records.Add("GetActiveWindow", "Int", {""}, "qs_GetActiveWindow"),
+      {records.Add("GetActiveWindow", "Int", {""}, kWithNativeName),
        "\tFunction GetActiveWindow:Int ()=\"qs_GetActiveWindow\"\r\n"},
-      {records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, "qs_FindWindow"),
+      {records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, kWithNativeName),
        "\tFunction FindWindow:Int (_class:CStringNative, title:CStringNative)=\"qs_FindWindow\"\r\n"},
   };
   for (const Case& c : cases) {

@@ -105,9 +105,10 @@ class CParameterList {
 };
 
 // The pointer variable is the function's name unless that names something of
-// <windows.h>, which a Monkey build includes before this file.
-TextView PointerVariable(const FunctionData& record) {
-  return record.nativename.empty() ? record.fname : record.nativename;
+// <windows.h>, which a Monkey build includes before this file: then it is
+// the native name, written as this prefix and the function's name.
+TextView VariablePrefix(const FunctionData& record) {
+  return record.hasNativeName ? FunctionData::kNativePrefix : TextView{};
 }
 
 // The seven lines of a record's lookup, in one call: one check for room in
@@ -117,12 +118,13 @@ TextView PointerVariable(const FunctionData& record) {
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   const TextView symbol = record.symbol();
-  const TextView variable = PointerVariable(record);
-  file.WriteLine("\t\t", variable, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol,
+  const TextView prefix = VariablePrefix(record);
+  file.WriteLine("\t\t", prefix, record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"",
+                 symbol,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
-                 variable,
+                 prefix, record.fname,
                  " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ",
@@ -146,7 +148,8 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   file.WriteLine("");
-  for (const FunctionData& record : list) file.WriteLine(record.pointerType, " ", PointerVariable(record), ";");
+  for (const FunctionData& record : list)
+    file.WriteLine(record.pointerType, " ", VariablePrefix(record), record.fname, ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);

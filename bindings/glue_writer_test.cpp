@@ -151,7 +151,7 @@ TEST(WriteGlueBodyTest, DeclarationAndLookupBlockOfARecord) {
 // the variable, in its declaration, lookup and test, takes the native name.
 TEST(WriteGlueBodyTest, NativeNameNamesThePointerVariable) {
   RecordsForTests records;
-  const FunctionData& record = records.Add("dxFindWindow", "Int", {"a:Int"}, "qs_dxFindWindow");
+  const FunctionData& record = records.Add("dxFindWindow", "Int", {"a:Int"}, kWithNativeName);
   EXPECT_EQ(Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); }),
             std::vector<std::string>{"BBDECL typedef int (__stdcall *LPDFINDWINDOW)( int a );"});
   const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });

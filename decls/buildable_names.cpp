@@ -11,7 +11,7 @@ namespace quillstem {
 // benchmark's usual lines).
 [[gnu::noinline]] void MakeNamesBuildable(FunctionData& record, FunctionList& list) {
   MendParameterNames(record, list);
-  MendWindowsName(record, list);
+  MendWindowsName(record);
 }
 
 }  // namespace quillstem

@@ -19,15 +19,14 @@ class FunctionList;
 // into literals, such as "Void"), so a record costs a few views instead of a
 // handful of heap strings.
 struct FunctionData {
-  TextView mfunc;
-  TextView dllfunc;
+  // Part of every record's layout, but always empty: as constants they cost
+  // a record nothing, where two views took 32 of its 112 bytes (32 MB of
+  // peak memory on a million records).
+  static constexpr TextView mfunc{};
+  static constexpr TextView dllfunc{};
   TextView fname;
   TextView rtype;
   std::span<const TextView> mparams;
-  // The name the Monkey module reaches the glue's pointer variable by, when
-  // `fname` itself cannot name a variable there (it clashes with <windows.h>);
-  // empty otherwise, and then the variable is `fname`.
-  TextView nativename;
 
   // The glue source's names for the function in the library, made once from
   // `fname` when the record is parsed (see symbol_names.h): the writers use
@@ -38,6 +37,14 @@ struct FunctionData {
   // of the converter's limits.
   TextView pointerType;
   TextView symbol() const;  // DllSymbolName(fname)
+
+  // Whether `fname` itself cannot name the glue's pointer variable (it
+  // clashes with <windows.h>). Then the variable is kNativePrefix + fname,
+  // and the Monkey module reaches it by that native name. A flag rather than
+  // a view of the joined name, which few records need: 8 bytes a record
+  // instead of 16.
+  bool hasNativeName = false;
+  static constexpr TextView kNativePrefix = "qs_";
 
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence.

@@ -93,10 +93,10 @@ TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
   parser.ParseFunctionLine("LoadString%(a%)", list);  // the translator undefines it
   ASSERT_EQ(list->size(), 4u);
   EXPECT_EQ((*list)[0].fname, "GetActiveWindow");
-  EXPECT_EQ((*list)[0].nativename, "qs_GetActiveWindow");
-  EXPECT_EQ((*list)[1].nativename, "qs_FindWindow");
-  EXPECT_EQ((*list)[2].nativename, "");
-  EXPECT_EQ((*list)[3].nativename, "");
+  EXPECT_TRUE((*list)[0].hasNativeName);
+  EXPECT_TRUE((*list)[1].hasNativeName);
+  EXPECT_FALSE((*list)[2].hasNativeName);
+  EXPECT_FALSE((*list)[3].hasNativeName);
 }
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {

@@ -21,8 +21,6 @@ bool IsWindowsName(TextView fname) {
   }
 }
 
-void MendWindowsName(FunctionData& record, FunctionList& list) {
-  if (IsWindowsName(record.fname)) record.nativename = list.Keep({"qs_", record.fname});
-}
+void MendWindowsName(FunctionData& record) { record.hasNativeName = IsWindowsName(record.fname); }
 
 }  // namespace quillstem

@@ -11,9 +11,10 @@ namespace quillstem {
 // a call through it does not compile.
 bool IsWindowsName(TextView fname);
 
-// For such a name, gives the record the native name "qs_" + fname: the glue
-// source names its pointer variable so, and the module's function line binds
-// the Monkey name to it. Other records are left as they are.
-void MendWindowsName(FunctionData& record, FunctionList& list);
+// For such a name, gives the record its native name (hasNativeName): the
+// glue source names its pointer variable "qs_" + fname, and the module's
+// function line binds the Monkey name to that. Other records are left as
+// they are.
+void MendWindowsName(FunctionData& record);
 
 }  // namespace quillstem

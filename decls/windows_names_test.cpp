@@ -41,13 +41,13 @@ TEST(MendWindowsNameTest, GivesTheNativeName) {
   std::optional<FunctionList> list;
   FunctionData& windows = FunctionData::AddFunction(list);
   windows.fname = "GetActiveWindow";
-  MendWindowsName(windows, *list);
-  EXPECT_EQ(windows.nativename, "qs_GetActiveWindow");
+  MendWindowsName(windows);
+  EXPECT_TRUE(windows.hasNativeName);
   EXPECT_EQ(windows.fname, "GetActiveWindow");
   FunctionData& own = FunctionData::AddFunction(list);
   own.fname = "dxSetValue";
-  MendWindowsName(own, *list);
-  EXPECT_EQ(own.nativename, "");
+  MendWindowsName(own);
+  EXPECT_FALSE(own.hasNativeName);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 
 namespace quillstem {
 
+// For Add: the record's name clashes with <windows.h>.
+inline constexpr bool kWithNativeName = true;
+
 class RecordsForTests {
  public:
   const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams,
-                          TextView nativename = {}) {
+                          bool hasNativeName = false) {
     FunctionData& record = FunctionData::AddFunction(list_);
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
@@ -21,7 +24,7 @@ class RecordsForTests {
     std::transform(mparams.begin(), mparams.end(), params.begin(),
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
-    record.nativename = list_->Keep({nativename});
+    record.hasNativeName = hasNativeName;
     KeepLibraryNames(record, list_->texts());
     return record;
   }
