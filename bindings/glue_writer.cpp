@@ -117,10 +117,10 @@ TextView VariablePrefix(const FunctionData& record) {
 // instructions per record, callgrind). The line end that WriteLine adds is
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
-  const TextView symbol = record.symbol();
+  const SymbolPieces symbol = record.symbol();
   const TextView prefix = VariablePrefix(record);
   file.WriteLine("\t\t", prefix, record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"",
-                 symbol,
+                 symbol.head, symbol.tail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
@@ -128,7 +128,7 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
                  " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ",
-                 record.fname, " (\\\"", symbol,
+                 record.fname, " (\\\"", symbol.head, symbol.tail,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
                  "\t\t}\r\n");
 }

@@ -9,10 +9,6 @@ FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
   return list->Append();
 }
 
-TextView FunctionData::symbol() const {
-  if (!SymbolDiffersFromName(fname)) return fname;
-  constexpr std::size_t kPrefixLength = 2;  // "LP"
-  return {pointerType.data() + pointerType.size(), pointerType.size() - kPrefixLength};
-}
+SymbolPieces FunctionData::symbol() const { return SplitSymbol(fname); }
 
 }  // namespace quillstem

@@ -15,6 +15,16 @@ namespace quillstem {
 
 class FunctionList;
 
+// The name the library exports a function under: "d" and the rest of its
+// name after a leading "dx" (dxSetValue is exported as dSetValue), or the
+// name itself with an empty head.
+struct SymbolPieces {
+  TextView head;
+  TextView tail;
+
+  Text Joined() const { return Join({head, tail}); }
+};
+
 // The texts are views into the arena of the list that holds the record (or
 // into literals, such as "Void"), so a record costs a few views instead of a
 // handful of heap strings.
@@ -28,15 +38,14 @@ struct FunctionData {
   TextView rtype;
   std::span<const TextView> mparams;
 
-  // The glue source's names for the function in the library, made once from
-  // `fname` when the record is parsed (see symbol_names.h): the writers use
-  // them five times between them. pointerType is PointerTypeName(fname).
-  // When the symbol differs from `fname` (a "dx" name) its bytes follow
-  // pointerType's, and symbol() finds them there: one view for both names
-  // keeps a million records 16 MB smaller, and peak memory is the tightest
-  // of the converter's limits.
+  // The glue source's names for the function in the library (see
+  // symbol_names.h). pointerType, PointerTypeName(fname), is upper-cased
+  // once when the record is parsed and copied each of the three times it is
+  // written. The symbol is `fname` or two pieces of it, written one after
+  // the other: keeping its bytes as well took 10 MB of a million records'
+  // peak memory.
   TextView pointerType;
-  TextView symbol() const;  // DllSymbolName(fname)
+  SymbolPieces symbol() const;  // DllSymbolName(fname)
 
   // Whether `fname` itself cannot name the glue's pointer variable (it
   // clashes with <windows.h>). Then the variable is kNativePrefix + fname,

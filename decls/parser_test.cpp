@@ -41,9 +41,9 @@ TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
   FunctionLineParser parser;
   parser.ParseFunctionLine(" dxGetValue#(a%)", list);
   parser.ParseFunctionLine("Other\xFF()", list);
-  EXPECT_EQ((*list)[0].symbol(), "dGetValue");
+  EXPECT_EQ((*list)[0].symbol().Joined(), "dGetValue");
   EXPECT_EQ((*list)[0].pointerType, "LPDGETVALUE");
-  EXPECT_EQ((*list)[1].symbol(), "Other\xFF");
+  EXPECT_EQ((*list)[1].symbol().Joined(), "Other\xFF");
   EXPECT_EQ((*list)[1].pointerType, "LPOTHERx");
 }
 

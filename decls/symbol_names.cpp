@@ -4,19 +4,12 @@
 
 namespace quillstem {
 
-namespace {
-
-// The exported name as a head and a tail, so that it can be joined into a
-// longer name in one go.
-struct SymbolPieces {
-  TextView head;
-  TextView tail;
-};
-
 SymbolPieces SplitSymbol(TextView fname) {
-  if (SymbolDiffersFromName(fname)) return {"d", fname.substr(2)};
+  if (fname.starts_with("dx")) return {"d", fname.substr(2)};
   return {"", fname};
 }
+
+namespace {
 
 constexpr TextView kPointerPrefix = "LP";
 
@@ -26,8 +19,6 @@ char* AppendUpperCase(TextView text, char* out) {
 
 }  // namespace
 
-bool SymbolDiffersFromName(TextView fname) { return fname.starts_with("dx"); }
-
 TextView DllSymbolName(TextView fname, TextArena& texts) {
   const auto [head, tail] = SplitSymbol(fname);
   if (head.empty()) return tail;
@@ -36,12 +27,11 @@ TextView DllSymbolName(TextView fname, TextArena& texts) {
 
 namespace {
 
-// Appends the pointer type name to the text begun; returns the symbol's pieces.
-SymbolPieces AppendPointerTypeName(TextView fname, TextArena& texts) {
+// Appends the pointer type name to the text begun.
+void AppendPointerTypeName(TextView fname, TextArena& texts) {
   const SymbolPieces symbol = SplitSymbol(fname);
   texts.Append(kPointerPrefix);
   AppendUpperCase(symbol.tail, AppendUpperCase(symbol.head, texts.Extend(symbol.head.size() + symbol.tail.size())));
-  return symbol;
 }
 
 }  // namespace
@@ -53,14 +43,7 @@ TextView PointerTypeName(TextView fname, TextArena& texts) {
 }
 
 void KeepLibraryNames(FunctionData& record, TextArena& texts) {
-  texts.Begin();
-  const auto [head, tail] = AppendPointerTypeName(record.fname, texts);
-  const std::size_t length = texts.Length();
-  if (!head.empty()) {
-    texts.Append(head);
-    texts.Append(tail);
-  }
-  record.pointerType = texts.Finish().substr(0, length);
+  record.pointerType = PointerTypeName(record.fname, texts);
 }
 
 }  // namespace quillstem

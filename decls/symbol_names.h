@@ -15,12 +15,11 @@ TextView DllSymbolName(TextView fname, TextArena& texts);
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
 
-// Whether DllSymbolName changes the name: it starts with "dx".
-bool SymbolDiffersFromName(TextView fname);
+// DllSymbolName's result as pieces of `fname`, without a copy.
+SymbolPieces SplitSymbol(TextView fname);
 
-// Fills the record's `pointerType`, followed by the symbol where it differs
-// from `fname`, from its `fname`. Both used to be made again each time the
-// glue source wrote them, a character at a time.
+// Fills the record's `pointerType` from its `fname`. It used to be made
+// again each time the glue source wrote it, a character at a time.
 void KeepLibraryNames(FunctionData& record, TextArena& texts);
 
 }  // namespace quillstem

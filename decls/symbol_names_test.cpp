@@ -55,8 +55,8 @@ TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
   EXPECT_EQ(DllSymbolName(fname, texts).data(), fname.data());
 }
 
-// The record keeps both names in one stretch of its list's arena; every
-// record finds its own.
+// The record keeps its pointer type name in its list's arena and finds its
+// symbol in its own name; every record finds its own.
 TEST(SymbolNamesTest, KeptWithTheRecord) {
   std::optional<FunctionList> list;
   for (const NameCase& c : kNameCases) {
@@ -66,7 +66,7 @@ TEST(SymbolNamesTest, KeptWithTheRecord) {
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
-    EXPECT_EQ((*list)[i].symbol(), kNameCases[i].symbol);
+    EXPECT_EQ((*list)[i].symbol().Joined(), kNameCases[i].symbol);
     EXPECT_EQ((*list)[i].pointerType, kNameCases[i].pointerType);
   }
 }
