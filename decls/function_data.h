@@ -42,7 +42,7 @@ struct FunctionData {
   // symbol_names.h). pointerType, PointerTypeName(fname), is upper-cased
   // once when the record is parsed and copied each of the three times it is
   // written. The symbol is `fname` or two pieces of it, written one after
-  // the other: keeping its bytes as well took 10 MB of a million records'
+  // the other: keeping its bytes as well took 15 MB of a million records'
   // peak memory.
   TextView pointerType;
   SymbolPieces symbol() const;  // DllSymbolName(fname)
