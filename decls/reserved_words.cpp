@@ -7,7 +7,7 @@ namespace quillstem {
 
 namespace {
 
-bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
+using reserved_detail::IsSuffix;
 
 // Compares `piece` as if every suffix character were taken out of it.
 bool BareNameEquals(TextView piece, TextView word) {
@@ -29,7 +29,7 @@ constexpr std::array<bool, 256> kStartsAWord = [] {
 
 }  // namespace
 
-std::size_t ReservedWordMatches(TextView piece) {
+std::size_t reserved_detail::CountMatches(TextView piece) {
   // Most pieces are told apart from every word by their first letter alone.
   const auto first = std::find_if_not(piece.begin(), piece.end(), IsSuffix);
   if (first == piece.end() || !kStartsAWord[static_cast<unsigned char>(*first)]) return 0;

@@ -17,10 +17,34 @@ inline constexpr std::array<TextView, 14> ReservedWords = {
 };
 inline constexpr std::size_t ReservedWordCount = ReservedWords.size();
 
+namespace reserved_detail {
+
+constexpr bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
+
+// Whether a piece that starts with the code can equal a word, by code: the
+// code starts a word, or it is a suffix, which the comparison skips.
+inline constexpr std::array<bool, 256> kMayStartAMatch = [] {
+  std::array<bool, 256> starts{};
+  for (TextView word : ReservedWords) starts[static_cast<unsigned char>(word.front())] = true;
+  for (char suffix : {'%', '#', '$'}) starts[static_cast<unsigned char>(suffix)] = true;
+  return starts;
+}();
+
+std::size_t CountMatches(TextView piece);
+
+}  // namespace reserved_detail
+
 // How many table entries the bare name of `piece` (the piece without "%", "#"
 // and "$") equals: the number of "_" the piece is given. The piece is
 // compared with its own blanks, so " type%" equals nothing.
-std::size_t ReservedWordMatches(TextView piece);
+//
+// Nine pieces in ten are ruled out by their first code, here, where the check
+// is inlined into the parser: as a call it took 40 instructions a parameter,
+// most of them the call's own (100 of 2,858 per declaration, callgrind).
+inline std::size_t ReservedWordMatches(TextView piece) {
+  if (piece.empty() || !reserved_detail::kMayStartAMatch[static_cast<unsigned char>(piece.front())]) return 0;
+  return reserved_detail::CountMatches(piece);
+}
 
 // Where EscapeReservedParams builds its result; the parser keeps it from line
 // to line.
