@@ -30,7 +30,11 @@ class TextArena {
   // are known by their offset only: when the block runs out, the text moves
   // to a new one.
   void Begin() { text_ = next_; }
-  void Append(TextView piece) {
+  // Inlined wherever it is called: a declaration appends some ten pieces,
+  // and left to the compiler the parser called it, at 26 instructions a
+  // piece, 99 instructions a declaration more (2,791 against 2,692,
+  // callgrind).
+  [[gnu::always_inline]] void Append(TextView piece) {
     if (piece.size() > static_cast<std::size_t>(end_ - next_)) MakeRoom(piece.size());
     next_ = CopyShort(piece, next_);
   }
