@@ -22,8 +22,19 @@ void TextArena::MakeRoom(std::size_t bytes) {
   // of any length is moved a logarithmic number of times.
   const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
   // Left uninitialised: every byte is written before it is read.
-  char* const block = blocks_.emplace_back(new char[size]).get();
+  std::unique_ptr<char[]> fresh(new char[size]);
+  char* const block = fresh.get();
   if (begun != 0) std::memcpy(block, text_, begun);
+  // A block that the text begun was moved into before holds nothing else,
+  // and nothing refers to the text but by its offset: once the text has
+  // moved on, the block is given back. Kept, the blocks a huge line passed
+  // through stayed to the end (a line of 1,000,000 parameters peaked at
+  // 78 MB instead of 70 MB, one of 5,000,000 "%" at 91 MB instead of 62 MB).
+  if (begun != 0 && !blocks_.empty() && text_ == blocks_.back().get()) {
+    blocks_.back() = std::move(fresh);
+  } else {
+    blocks_.push_back(std::move(fresh));
+  }
   text_ = block;
   next_ = block + begun;
   end_ = block + size;
