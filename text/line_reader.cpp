@@ -33,14 +33,14 @@ std::size_t NextStop(const char* bytes, std::size_t size) {
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::uint64_t size)
-    : source_(source), remaining_(size), buffer_(kBufferSize) {}
+    : source_(source), remaining_(size), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 bool LineReader::AtEnd() const { return position_ == filled_ && (remaining_ == 0 || exhausted_); }
 
 bool LineReader::Refill() {
   if (remaining_ == 0 || exhausted_) return false;
-  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, buffer_.size()));
-  const std::size_t got = source_.Read(std::span<char>(buffer_.data(), wanted));
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, kBufferSize));
+  const std::size_t got = source_.Read(std::span<char>(buffer_.get(), wanted));
   if (got == 0) {
     exhausted_ = true;
     return false;
@@ -56,7 +56,7 @@ TextView LineReader::ReadLine() {
   // byte or a carriage return and a line feed; then it is handed out where it
   // lies, without a copy.
   if (position_ < filled_ || Refill()) {
-    const char* const line = buffer_.data() + position_;
+    const char* const line = buffer_.get() + position_;
     const std::size_t size = filled_ - position_;
     const std::size_t stop = NextStop(line, size);
     if (stop < size && line[stop] != '\r') {
@@ -74,7 +74,7 @@ TextView LineReader::ReadLine() {
 TextView LineReader::ReadLineInPieces() {
   line_.clear();
   while (position_ < filled_ || Refill()) {
-    const char* const rest = buffer_.data() + position_;
+    const char* const rest = buffer_.get() + position_;
     const std::size_t size = filled_ - position_;
     const std::size_t stop = NextStop(rest, size);
     line_.append(rest, stop);

@@ -11,10 +11,13 @@ constexpr std::size_t kBufferSize = 1 << 16;
 }
 
 LineWriter::LineWriter(ByteSink& sink)
-    : sink_(sink), buffer_(kBufferSize), next_(buffer_.data()), end_(buffer_.data() + buffer_.size()) {}
+    : sink_(sink),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      next_(buffer_.get()),
+      end_(buffer_.get() + kBufferSize) {}
 
 LineWriter::~LineWriter() {
-  if (next_ != buffer_.data()) sink_.Write(Buffered());
+  if (next_ != buffer_.get()) sink_.Write(Buffered());
 }
 
 LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
@@ -28,9 +31,9 @@ LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
 }
 
 void LineWriter::Flush() {
-  if (next_ == buffer_.data()) return;
+  if (next_ == buffer_.get()) return;
   const bool written = sink_.Write(Buffered());
-  next_ = buffer_.data();
+  next_ = buffer_.get();
   if (!written) throw FatalError(kStreamWriteError);
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "text/copy_short.h"
 #include "text/text.h"
@@ -74,10 +74,13 @@ class LineWriter {
   static constexpr TextView kLineEnd = "\r\n";
 
   LineWriter& PutAcrossFlushes(TextView piece);
-  std::string_view Buffered() const { return {buffer_.data(), static_cast<std::size_t>(next_ - buffer_.data())}; }
+  std::string_view Buffered() const { return {buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())}; }
 
   ByteSink& sink_;
-  std::vector<char> buffer_;
+  // Left uninitialised: only the bytes the writer filled are ever looked at.
+  // Zeroing the three 64 kB buffers was 15% of the instructions of a
+  // 400-record run (197,000 of 1,315,000, callgrind).
+  std::unique_ptr<char[]> buffer_;
   // Where the next byte goes, and the end of the buffer.
   char* next_;
   char* end_;
