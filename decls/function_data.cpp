@@ -9,6 +9,6 @@ FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
   return list->Append();
 }
 
-SymbolPieces FunctionData::symbol() const { return SplitSymbol(fname); }
+SymbolPieces FunctionData::symbol() const { return DllSymbolName(fname); }
 
 }  // namespace quillstem

@@ -5,10 +5,10 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "decls/name_keywords.h"
+#include "text/byte_search.h"
 
 namespace quillstem {
 
@@ -31,15 +31,6 @@ struct NameScan {
   bool hasCutCode;     // a "." or "*" before it
 };
 
-// The high bit of each byte of `word` that equals `code`. A byte above a true
-// match may be marked as well, but the lowest mark is always a true match.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, char code) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(code));
-  return (x - kOnes) & ~x & kHighs;
-}
-
 // Finds the name's end and tells whether it holds a "." or a "*". Every
 // parameter of every line comes through here and most names are shorter than
 // eight codes: one step over the first eight codes of the text ends most
@@ -47,22 +38,19 @@ constexpr std::uint64_t BytesEqual(std::uint64_t word, char code) {
 inline NameScan ScanName(TextView param) {
   std::size_t length = 0;
   bool cut = false;
-  if constexpr (std::endian::native == std::endian::little) {
-    if (param.size() >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, param.data(), sizeof word);
-      const std::uint64_t colon = BytesEqual(word, ':');
-      // "." (0x2E) and "*" (0x2A) differ in one bit only, and no other code
-      // gives 0x2E with that bit set: one comparison finds both.
-      const std::uint64_t cuts = BytesEqual(word | 0x0404040404040404u, '.');
-      if (colon != 0) {
-        // A mark for "." or "*" below the lowest colon implies a true one.
-        const std::uint64_t lowest = colon & (~colon + 1);
-        return {static_cast<std::size_t>(std::countr_zero(colon)) / 8, (cuts & (lowest - 1)) != 0};
-      }
-      cut = cuts != 0;
-      length = 8;
+  if (param.size() >= 8) {
+    const std::uint64_t word = LoadWord(param.data());
+    const std::uint64_t colon = FlagBytesEqual(word, ':');
+    // "." (0x2E) and "*" (0x2A) differ in one bit only, and no other code
+    // gives 0x2E with that bit set: one comparison finds both.
+    const std::uint64_t cuts = FlagBytesEqual(word | 0x0404040404040404u, '.');
+    if (colon != 0) {
+      // A mark for "." or "*" below the lowest colon implies a true one.
+      const std::uint64_t lowest = colon & (~colon + 1);
+      return {static_cast<std::size_t>(std::countr_zero(colon)) / 8, (cuts & (lowest - 1)) != 0};
     }
+    cut = cuts != 0;
+    length = 8;
   }
   unsigned char seen = kPlainCode;
   for (; length < param.size(); ++length) {

@@ -94,26 +94,26 @@ std::size_t NextInParameters(TextView text, std::size_t from) {
 }
 std::size_t NextSuffix(TextView text, std::size_t from) { return NextOf(kSuffix, text, from); }
 
-// `text` with its suffixes rewritten, appended to the text begun.
-void AppendRewritten(TextView text, TextArena& texts) {
+// Hands `append` the pieces of `text` with its suffixes rewritten, in order.
+template <typename Append>
+void ForEachRewrittenPiece(TextView text, Append append) {
   for (std::size_t from = 0;;) {
     const std::size_t suffix = NextSuffix(text, from);
-    texts.Append(text.substr(from, suffix - from));
+    append(text.substr(from, suffix - from));
     if (suffix == text.size()) return;
-    texts.Append(TypeMarkOf(text[suffix]));
+    append(TypeMarkOf(text[suffix]));
     from = suffix + 1;
   }
 }
 
+// `text` with its suffixes rewritten, appended to the text begun.
+void AppendRewritten(TextView text, TextArena& texts) {
+  ForEachRewrittenPiece(text, [&texts](TextView piece) { texts.Append(piece); });
+}
+
 void RewriteSuffixes(TextView text, Text& rewritten) {
   rewritten.clear();
-  for (std::size_t from = 0;;) {
-    const std::size_t suffix = NextSuffix(text, from);
-    rewritten.append(text.substr(from, suffix - from));
-    if (suffix == text.size()) return;
-    rewritten.append(TypeMarkOf(text[suffix]));
-    from = suffix + 1;
-  }
+  ForEachRewrittenPiece(text, [&rewritten](TextView piece) { rewritten.append(piece); });
 }
 
 // The bytes written since `offset`, without their blanks at both ends; the

@@ -4,7 +4,7 @@
 
 namespace quillstem {
 
-SymbolPieces SplitSymbol(TextView fname) {
+SymbolPieces DllSymbolName(TextView fname) {
   if (fname.starts_with("dx")) return {"d", fname.substr(2)};
   return {"", fname};
 }
@@ -19,26 +19,11 @@ char* AppendUpperCase(TextView text, char* out) {
 
 }  // namespace
 
-TextView DllSymbolName(TextView fname, TextArena& texts) {
-  const auto [head, tail] = SplitSymbol(fname);
-  if (head.empty()) return tail;
-  return texts.Keep({head, tail});
-}
-
-namespace {
-
-// Appends the pointer type name to the text begun.
-void AppendPointerTypeName(TextView fname, TextArena& texts) {
-  const SymbolPieces symbol = SplitSymbol(fname);
+TextView PointerTypeName(TextView fname, TextArena& texts) {
+  const SymbolPieces symbol = DllSymbolName(fname);
+  texts.Begin();
   texts.Append(kPointerPrefix);
   AppendUpperCase(symbol.tail, AppendUpperCase(symbol.head, texts.Extend(symbol.head.size() + symbol.tail.size())));
-}
-
-}  // namespace
-
-TextView PointerTypeName(TextView fname, TextArena& texts) {
-  texts.Begin();
-  AppendPointerTypeName(fname, texts);
   return texts.Finish();
 }
 

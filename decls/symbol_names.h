@@ -8,15 +8,13 @@
 namespace quillstem {
 
 // The name the library exports: a leading "dx" becomes "d" (dxSetValue is
-// exported as dSetValue); any other name is exported as it is, and then the
-// result is `fname` itself.
-TextView DllSymbolName(TextView fname, TextArena& texts);
+// exported as dSetValue); any other name is exported as it is. Given as
+// pieces of `fname`, so that it is never copied: the glue writes them one
+// after the other.
+SymbolPieces DllSymbolName(TextView fname);
 
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
-
-// DllSymbolName's result as pieces of `fname`, without a copy.
-SymbolPieces SplitSymbol(TextView fname);
 
 // Fills the record's `pointerType` from its `fname`. It used to be made
 // again each time the glue source wrote it, a character at a time.

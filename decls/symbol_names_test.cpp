@@ -39,8 +39,8 @@ TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
   // One arena for every name, as for a list's records: each name keeps its
   // own bytes while the next ones are made.
   TextArena texts;
-  std::vector<std::pair<TextView, TextView>> made;
-  for (const NameCase& c : cases) made.emplace_back(DllSymbolName(c.fname, texts), PointerTypeName(c.fname, texts));
+  std::vector<std::pair<Text, TextView>> made;
+  for (const NameCase& c : cases) made.emplace_back(DllSymbolName(c.fname).Joined(), PointerTypeName(c.fname, texts));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(ToUtf8(cases[i].fname));
     EXPECT_EQ(made[i].first, cases[i].symbol);
@@ -52,7 +52,10 @@ TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
 TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
   TextArena texts;
   const TextView fname = texts.Keep({"CreateThing"});
-  EXPECT_EQ(DllSymbolName(fname, texts).data(), fname.data());
+  const SymbolPieces symbol = DllSymbolName(fname);
+  EXPECT_TRUE(symbol.head.empty());
+  EXPECT_EQ(symbol.tail.data(), fname.data());
+  EXPECT_EQ(symbol.tail.size(), fname.size());
 }
 
 // The record keeps its pointer type name in its list's arena and finds its

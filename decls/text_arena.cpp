@@ -40,10 +40,7 @@ void TextArena::MakeRoom(std::size_t bytes) {
   end_ = block + size;
 }
 
-void TextArena::AppendRepeated(std::size_t count, char code) {
-  if (count > static_cast<std::size_t>(end_ - next_)) MakeRoom(count);
-  next_ = std::fill_n(next_, count, code);
-}
+void TextArena::AppendRepeated(std::size_t count, char code) { std::fill_n(Extend(count), count, code); }
 
 TextView TextArena::Keep(std::initializer_list<TextView> pieces) {
   Begin();

@@ -69,12 +69,21 @@ std::size_t FindBelow(const char* bytes, std::size_t size) {
   return Search(bytes, size, [](Word word) { return Below(word, Broadcast(limit)); });
 }
 
-// The position of the first `target` in [bytes, bytes + size), or `size`: the
-// bytes equal to it are the ones that become zero, below one.
-inline std::size_t FindByte(const char* bytes, std::size_t size, char target) {
+// For a scan that looks at one word itself: the eight bytes at `bytes`, in
+// memory order from the lowest byte up.
+inline std::uint64_t LoadWord(const char* bytes) { return byte_search_detail::Load(bytes); }
+
+// The high bit of every byte of `word` that equals `target`: the bytes equal
+// to it are the ones that become zero, below one. As for every flag here,
+// only the lowest one is exact.
+constexpr std::uint64_t FlagBytesEqual(std::uint64_t word, char target) {
   using namespace byte_search_detail;
-  const Word pattern = Broadcast(static_cast<unsigned char>(target));
-  return Search(bytes, size, [pattern](Word word) { return Below(word ^ pattern, kOnes); });
+  return Below(word ^ Broadcast(static_cast<unsigned char>(target)), kOnes);
+}
+
+// The position of the first `target` in [bytes, bytes + size), or `size`.
+inline std::size_t FindByte(const char* bytes, std::size_t size, char target) {
+  return byte_search_detail::Search(bytes, size, [target](std::uint64_t word) { return FlagBytesEqual(word, target); });
 }
 
 }  // namespace quillstem
