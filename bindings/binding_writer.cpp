@@ -27,12 +27,11 @@ constexpr TextView kPreamble[] = {
 
 // Empty parameter texts keep their place between separators, unlike in the
 // glue source, so the Monkey side sees the same positions as the declaration.
-void PutMonkeyParameterList(LineWriter& file, std::span<const TextView> mparams) {
-  TextView separator;
-  for (TextView param : mparams) {
-    file.Put(separator, param);
-    separator = ", ";
-  }
+template <typename Out>
+void PutMonkeyParameterList(Out& out, std::span<const TextView> mparams) {
+  if (mparams.empty()) return;
+  out.Put(PaddedText{mparams.front()});
+  for (TextView param : mparams.subspan(1)) out.Put(", ", PaddedText{param});
 }
 
 }  // namespace
@@ -42,12 +41,28 @@ void WriteBindingPreamble(LineWriter& file) {
 }
 
 void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
-  file.Put("\tFunction ", record.fname, ":", record.rtype, " (");
-  PutMonkeyParameterList(file, record.mparams);
-  file.Put(")");
-  // Monkey's way of calling an external function by another native name.
-  if (record.hasNativeName) file.Put("=\"", FunctionData::kNativePrefix, record.fname, "\"");
-  file.EndLine();
+  static constexpr char kHead[] = "\tFunction ";
+  static constexpr char kNativeHead[] = ")=\"";
+  static constexpr char kNativeTail[] = "\"\r\n";
+  const PaddedText fname{record.fname};
+  const std::size_t fixedBytes = sizeof kHead + 2 * record.fname.size() + 1 + record.rtype.size() + 2 + sizeof kNativeHead +
+                                 FunctionData::kNativePrefix.size() + sizeof kNativeTail;
+  const auto put = [&](auto& out) {
+    out.Put(kHead, fname, ":", record.rtype, " (");
+    PutMonkeyParameterList(out, record.mparams);
+    // Monkey's way of calling an external function by another native name.
+    if (record.hasNativeName) {
+      out.Put(kNativeHead, FunctionData::kNativePrefix, fname, kNativeTail);
+    } else {
+      out.Put(")\r\n");
+    }
+  };
+  // Each parameter with its separator.
+  if (file.HasRoom(fixedBytes, record.mparams, 2)) {
+    file.PutInRoom(put);
+  } else {
+    put(file);
+  }
 }
 
 void WriteBindingTail(LineWriter& file) {

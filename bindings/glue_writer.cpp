@@ -1,6 +1,10 @@
 #include "bindings/glue_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "bindings/type_map.h"
@@ -62,7 +66,8 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
 // A parameter as the typedef line declares it: its C type and its name. No
 // C type is empty, so an empty one marks a parameter the line leaves out
 // (an optional parameter, set, copied and tested as such, cost 30
-// instructions a record: 2,705 against 2,676, callgrind).
+// instructions a record: 2,705 against 2,676, callgrind). Both are padded:
+// the type is MapCType's, the name a part of the record's text.
 struct CParameter {
   TextView type;
   TextView name;
@@ -70,49 +75,69 @@ struct CParameter {
   bool LeftOut() const { return type.empty(); }
 };
 
-// Texts without a colon have no type word and are left out of the line.
-CParameter MapCParameter(TextView param) {
-  const std::ptrdiff_t colon = FindText(param, ":");
-  if (colon == 0) return {};
-  return {MapCType(MiddlePart(param, colon + 1), false), LeftPart(param, colon - 1)};
+// The position of the first colon in a record's parameter text, or its size.
+// The text is padded, so it is read eight bytes at a time up to the word
+// that holds its last byte, and a colon found after its end is no colon of
+// its own. On the benchmark's lines every name is shorter than eight bytes
+// and one word finds its colon: 12 instructions a parameter, where FindText,
+// with its tests of the start and its byte-at-a-time tail, took 25.
+[[gnu::always_inline]] inline std::size_t FindColon(TextView param) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kColons = kOnes * ':';
+  constexpr std::uint64_t kHighBits = kOnes << 7;
+  for (std::size_t at = 0; at < param.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, param.data() + at, sizeof word);
+    const std::uint64_t zeroed = word ^ kColons;
+    // The high bit of each byte that was a colon; a borrow can flag bytes
+    // above the lowest one flagged, but that one is exact.
+    const std::uint64_t colons = (zeroed - kOnes) & ~zeroed & kHighBits;
+    if (colons != 0) return std::min(at + static_cast<std::size_t>(std::countr_zero(colons)) / 8, param.size());
+  }
+  return param.size();
 }
 
-// Every parameter is mapped before the line is begun: a type without a C
-// mapping must leave no half-written line behind. The first few mapped are
-// kept for writing, so that most records map each parameter once (mapping
-// each twice cost 120 of 2,620 instructions per record, callgrind); a
-// longer list maps the rest again as it writes them.
-class CParameterList {
- public:
-  explicit CParameterList(std::span<const TextView> mparams) : mparams_(mparams) {
-    for (std::size_t i = 0; i < mparams.size(); ++i) {
-      const CParameter param = MapCParameter(mparams[i]);
-      if (i < kKept) kept_[i] = param;
-    }
-  }
+static_assert(std::endian::native == std::endian::little, "FindColon reads the lowest byte as the first");
 
-  // " int a,float b" for a:Int and b:Float; nothing when there is none.
-  void Put(LineWriter& file) const {
-    TextView separator = " ";
-    for (std::size_t i = 0; i < mparams_.size(); ++i) {
-      const CParameter param = i < kKept ? kept_[i] : MapCParameter(mparams_[i]);
-      if (param.LeftOut()) continue;
-      file.Put(separator, param.type, " ", param.name);
-      separator = ",";
-    }
-  }
+// Texts without a colon have no type word and are left out of the line; the
+// type word is everything after the first colon.
+[[gnu::always_inline]] inline CParameter MapCParameter(TextView param) {
+  const std::size_t colon = FindColon(param);
+  if (colon == param.size()) return {};
+  const TextView type(param.data() + colon + 1, param.size() - colon - 1);
+  return {MapCType(type, false), TextView(param.data(), colon)};
+}
 
- private:
-  static constexpr std::size_t kKept = 8;
-  std::span<const TextView> mparams_;
-  std::array<CParameter, kKept> kept_;
-};
+// Throws for the first parameter whose type has no C mapping.
+void CheckCParameters(std::span<const TextView> mparams) {
+  for (TextView param : mparams) MapCParameter(param);
+}
+
+// " int a,float b" for a:Int and b:Float; nothing when there is none. Maps
+// each parameter as it goes, so a type without a C mapping throws with the
+// line half put: see WriteGlueTypedef.
+template <typename Out>
+void PutCParameters(Out& out, std::span<const TextView> mparams) {
+  char separator = ' ';
+  for (TextView text : mparams) {
+    const CParameter param = MapCParameter(text);
+    if (param.LeftOut()) continue;
+    out.Put(separator, ShortPaddedText{param.type}, ' ', PaddedText{param.name});
+    separator = ',';
+  }
+}
 
 // The pointer variable is the function's name unless that names something of
 // <windows.h>, which a Monkey build includes before this file: then it is
-// the native name, written as this prefix and the function's name.
-TextView VariablePrefix(const FunctionData& record) {
-  return record.hasNativeName ? FunctionData::kNativePrefix : TextView{};
+// the native name, written as this prefix and the function's name. The
+// prefix is taken from a padded copy, so that it is written as one block
+// whether or not it is empty (against a test of its length: 20 instructions
+// per declaration, callgrind).
+constexpr char kPaddedNativePrefix[FunctionData::kNativePrefix.size() + kCopyPadding] = "qs_";
+static_assert(TextView(kPaddedNativePrefix) == FunctionData::kNativePrefix);
+
+ShortPaddedText VariablePrefix(const FunctionData& record) {
+  return {{kPaddedNativePrefix, record.hasNativeName ? FunctionData::kNativePrefix.size() : 0}};
 }
 
 // The seven lines of a record's lookup, in one call: one check for room in
@@ -122,17 +147,19 @@ TextView VariablePrefix(const FunctionData& record) {
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   const SymbolPieces symbol = record.symbol();
-  const TextView prefix = VariablePrefix(record);
-  file.WriteLine("\t\t", prefix, record.fname, " = (", record.pointerType, ")GetProcAddress ((HMODULE)QS_DLL, \"",
-                 symbol.head, symbol.tail,
+  const ShortPaddedText prefix = VariablePrefix(record);
+  const PaddedText fname{record.fname};
+  const PaddedText symbolTail{symbol.tail};
+  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.pointerType},
+                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol.head, symbolTail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
-                 prefix, record.fname,
+                 prefix, fname,
                  " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ",
-                 record.fname, " (\\\"", symbol.head, symbol.tail,
+                 fname, " (\\\"", symbol.head, symbolTail,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
                  "\t\t}\r\n");
 }
@@ -141,19 +168,39 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
 
 void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 
-// The result type is mapped first, so its error wins over a parameter's.
+// The result type is mapped first, so its error wins over a parameter's. A
+// type without a C mapping must leave no half-written line behind: in the
+// buffer's room, where nothing is kept when the parameters' Put throws, each
+// parameter is mapped once, as it is written (mapping each twice cost 120 of
+// 2,620 instructions per record, callgrind); a line that may be flushed on
+// the way is written only once every parameter is known to map.
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
+  static constexpr char kHead[] = "BBDECL typedef ";
+  static constexpr char kPointer[] = " (__stdcall *";
+  static constexpr char kOpen[] = ")(";
+  static constexpr char kClose[] = " );\r\n";
   const TextView resultType = MapCType(record.rtype, true);
-  const CParameterList params(record.mparams);
-  file.Put("BBDECL typedef ", resultType, " (__stdcall *", record.pointerType, ")(");
-  params.Put(file);
-  file.WriteLine(" );");
+  const auto put = [&](auto& out) {
+    out.Put(kHead, ShortPaddedText{resultType}, kPointer, PaddedText{record.pointerType}, kOpen);
+    PutCParameters(out, record.mparams);
+    out.Put(kClose);
+  };
+  // Per parameter, PutCParameters writes a separator, a type, a blank and a
+  // name shorter than the parameter's text.
+  const std::size_t fixedBytes =
+      sizeof kHead + kLongestCType + sizeof kPointer + record.pointerType.size() + sizeof kOpen + sizeof kClose;
+  if (file.HasRoom(fixedBytes, record.mparams, 2 + kLongestCType)) {
+    file.PutInRoom(put);
+  } else {
+    CheckCParameters(record.mparams);
+    put(file);
+  }
 }
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   file.WriteLine("");
   for (const FunctionData& record : list)
-    file.WriteLine(record.pointerType, " ", VariablePrefix(record), record.fname, ";");
+    file.WriteLine(PaddedText{record.pointerType}, " ", VariablePrefix(record), PaddedText{record.fname}, ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);

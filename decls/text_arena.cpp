@@ -21,8 +21,9 @@ void TextArena::MakeRoom(std::size_t bytes) {
   // Room for the text begun, the new bytes and as much again, so that a line
   // of any length is moved a logarithmic number of times.
   const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
-  // Left uninitialised: every byte is written before it is read.
-  std::unique_ptr<char[]> fresh(new char[size]);
+  // Left uninitialised: every byte is written before it is read. The
+  // padding keeps each text a PaddedText, which the writers copy in blocks.
+  std::unique_ptr<char[]> fresh(new char[size + kCopyPadding]);
   char* const block = fresh.get();
   if (begun != 0) std::memcpy(block, text_, begun);
   // A block that the text begun was moved into before holds nothing else,

@@ -12,7 +12,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 LineWriter::LineWriter(ByteSink& sink)
     : sink_(sink),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + kCopyPadding)),
       next_(buffer_.get()),
       end_(buffer_.get() + kBufferSize) {}
 

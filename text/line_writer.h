@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "text/copy_short.h"
 #include "text/text.h"
@@ -18,14 +21,46 @@ class ByteSink {
   virtual bool Write(std::string_view bytes) = 0;
 };
 
-// A piece to write: a text, or a string literal with its length known when
-// compiling. Taken as a plain `const char*`, a literal would be measured with
-// strlen at run time wherever Put is not inlined (on the lookup block that
-// was 130 instructions per record).
+// A piece to write: a text, a padded text, a single character, or a string
+// literal with its length known when compiling. Taken as a plain
+// `const char*`, a literal would be measured with strlen at run time wherever
+// Put is not inlined (on the lookup block that was 130 instructions per
+// record).
 inline TextView AsPiece(TextView text) { return text; }
+inline TextView AsPiece(PaddedText text) { return text.text; }
+inline TextView AsPiece(ShortPaddedText text) { return text.text; }
+inline TextView AsPiece(const char& code) { return {&code, 1}; }
 template <std::size_t size>
 constexpr TextView AsPiece(const char (&literal)[size]) {
   return {literal, size - 1};
+}
+
+// Copies a piece into a buffer with room for it and kCopyPadding bytes more.
+inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
+inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
+inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
+inline char* CopyPiece(char code, char* out) {
+  *out = code;
+  return out + 1;
+}
+// A literal of more than 32 bytes goes as 16-byte blocks, the last one
+// overlapping the one before: as a call of memcpy with its length known,
+// the compiler made it a `rep movsb`, with its start-up cost on every record
+// (33 of 620 instructions per declaration on the lookup block's longest
+// literal, callgrind).
+template <std::size_t size>
+char* CopyPiece(const char (&literal)[size], char* out) {
+  constexpr std::size_t n = size - 1;
+  if constexpr (n <= 32) {
+    return CopyShort(AsPiece(literal), out);
+  } else {
+    constexpr std::size_t kBlock = 16;
+    [&]<std::size_t... block>(std::index_sequence<block...>) {
+      (std::memcpy(out + block * kBlock, literal + block * kBlock, kBlock), ...);
+    }(std::make_index_sequence<n / kBlock>{});
+    std::memcpy(out + n - kBlock, literal + n - kBlock, kBlock);
+    return out + n;
+  }
 }
 
 class LineWriter {
@@ -55,11 +90,54 @@ class LineWriter {
     // A local cursor stays in a register; with the member, every byte stored
     // could have changed it, and it would be read again after each piece.
     char* out = next_;
-    ((out = CopyShort(AsPiece(pieces), out)), ...);
+    ((out = CopyPiece(pieces, out)), ...);
     next_ = out;
     return *this;
   }
   void EndLine() { Put(kLineEnd); }
+
+  // Writes into room already known to be there, without a test per piece.
+  class Cursor {
+   public:
+    template <typename... Pieces>
+    Cursor& Put(const Pieces&... pieces) {
+      ((out_ = CopyPiece(pieces, out_)), ...);
+      return *this;
+    }
+
+   private:
+    friend class LineWriter;
+    explicit Cursor(char* out) : out_(out) {}
+    char* out_;
+  };
+
+  // For a line whose pieces are only known one by one, such as a parameter
+  // list: when the buffer has room for `bytes` more, a Cursor can put them
+  // with one test for the whole line instead of one per Put (on the
+  // benchmark's lines, 30 instructions per declaration, callgrind).
+  bool HasRoom(std::size_t bytes) const { return bytes <= static_cast<std::size_t>(end_ - next_); }
+  // Room for `bytes`, and for each of `texts` with `perText` bytes more: a
+  // line with a list in it. The sum stops at the first text that does not
+  // fit; summed to the end, the loop was vectorised, which for lists of two
+  // or three cost 20 instructions per declaration (callgrind).
+  bool HasRoom(std::size_t bytes, std::span<const TextView> texts, std::size_t perText) const {
+    const auto room = static_cast<std::size_t>(end_ - next_);
+    if (bytes > room) return false;
+    for (TextView text : texts) {
+      bytes += text.size() + perText;
+      if (bytes > room) return false;
+    }
+    return true;
+  }
+  // Runs write(cursor), where the cursor puts no more bytes than HasRoom
+  // was true for, and keeps what it put. When write throws, none of it is
+  // kept.
+  template <typename Write>
+  void PutInRoom(Write write) {
+    Cursor cursor(next_);
+    write(cursor);
+    next_ = cursor.out_;
+  }
 
   // The pieces in order, then the line end.
   template <typename... Pieces>
@@ -81,7 +159,8 @@ class LineWriter {
   // Zeroing the three 64 kB buffers was 15% of the instructions of a
   // 400-record run (197,000 of 1,315,000, callgrind).
   std::unique_ptr<char[]> buffer_;
-  // Where the next byte goes, and the end of the buffer.
+  // Where the next byte goes, and the end of the buffer, after which it has
+  // kCopyPadding spare bytes for the block copies of padded texts.
   char* next_;
   char* end_;
 };
