@@ -46,6 +46,11 @@ TEST(WriteBindingFunctionTest, Lines) {
        "\tFunction GetActiveWindow:Int ()=\"qs_GetActiveWindow\"\r\n"},
       {records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, kWithNativeName),
        "\tFunction FindWindow:Int (_class:CStringNative, title:CStringNative)=\"qs_FindWindow\"\r\n"},
+      // Texts of more than 16 and more than 32 bytes.
+      {records.Add("dxFunctionNameOfThirtyFourBytes_xy", "CStringNative",
+                   {"aNameOfSeventeenB:Int", "aParameterNameOfThirtyFiveBytes_xyz:Float"}, kWithNativeName),
+       "\tFunction dxFunctionNameOfThirtyFourBytes_xy:CStringNative (aNameOfSeventeenB:Int, "
+       "aParameterNameOfThirtyFiveBytes_xyz:Float)=\"qs_dxFunctionNameOfThirtyFourBytes_xy\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.record.fname));
@@ -75,6 +80,31 @@ TEST_P(BindingLineCountTest, TwentyPlusOnePerRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BindingLineCountTest, testing::Values(0, 1, 3));
+
+// A line is written whole and the same whether it fits the buffer's room,
+// ends at its very end or reaches past it.
+TEST(BindingBufferEndTest, LinesAcrossTheEndOfTheBufferAreWrittenWhole) {
+  RecordsForTests records;
+  records.Add("dxGetValue", "Float", {"a:Int", "s:CStringNative"});
+  records.Add("Mid", "Int", {"a:Int", "", "b:Int"});
+  records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, kWithNativeName);
+  records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Odd:Type",
+              {"aParameterNameOfThirtyFiveBytes_xyz:Float", "", "q:Int", "r:Int", "s:Int", "t:Int", "u:Int"});
+  records.Add("None", "Void", {});
+  const auto afterFill = [&](std::size_t fill) {
+    MemorySink sink;
+    LineWriter writer(sink);
+    writer.Put(std::string(fill, '#'));
+    for (const FunctionData& record : records.list()) WriteBindingFunction(writer, record);
+    writer.Flush();
+    return sink.bytes().substr(fill);
+  };
+  const std::string alone = afterFill(0);
+  for (std::size_t fill = LineWriter::kBufferSize - alone.size() - 1; fill <= LineWriter::kBufferSize; ++fill) {
+    SCOPED_TRACE(fill);
+    ASSERT_EQ(afterFill(fill), alone);
+  }
+}
 
 }  // namespace
 }  // namespace quillstem

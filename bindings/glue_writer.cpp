@@ -64,10 +64,8 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
 }
 
 // A parameter as the typedef line declares it: its C type and its name. No
-// C type is empty, so an empty one marks a parameter the line leaves out
-// (an optional parameter, set, copied and tested as such, cost 30
-// instructions a record: 2,705 against 2,676, callgrind). Both are padded:
-// the type is MapCType's, the name a part of the record's text.
+// C type is empty, so an empty one marks a text without a colon, which the
+// line leaves out.
 struct CParameter {
   TextView type;
   TextView name;
@@ -75,12 +73,13 @@ struct CParameter {
   bool LeftOut() const { return type.empty(); }
 };
 
-// The position of the first colon in a record's parameter text, or its size.
-// The text is padded, so it is read eight bytes at a time up to the word
-// that holds its last byte, and a colon found after its end is no colon of
-// its own. On the benchmark's lines every name is shorter than eight bytes
-// and one word finds its colon: 12 instructions a parameter, where FindText,
-// with its tests of the start and its byte-at-a-time tail, took 25.
+// The position of the first colon in a record's parameter text; at or after
+// its end when it has none. The text is padded, so it is read eight bytes at
+// a time up to the word that holds its last byte, and a colon found after
+// its end belongs to whatever follows it. On the benchmark's lines every
+// name is shorter than eight bytes and the first word finds the colon: 12
+// instructions a parameter, where FindText, with its tests of the start and
+// its byte-at-a-time tail, took 25 (callgrind).
 [[gnu::always_inline]] inline std::size_t FindColon(TextView param) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kColons = kOnes * ':';
@@ -92,18 +91,18 @@ struct CParameter {
     // The high bit of each byte that was a colon; a borrow can flag bytes
     // above the lowest one flagged, but that one is exact.
     const std::uint64_t colons = (zeroed - kOnes) & ~zeroed & kHighBits;
-    if (colons != 0) return std::min(at + static_cast<std::size_t>(std::countr_zero(colons)) / 8, param.size());
+    if (colons != 0) return at + static_cast<unsigned>(std::countr_zero(colons)) / 8;
   }
   return param.size();
 }
 
 static_assert(std::endian::native == std::endian::little, "FindColon reads the lowest byte as the first");
 
-// Texts without a colon have no type word and are left out of the line; the
-// type word is everything after the first colon.
+// The type word is everything after the first colon, the name everything
+// before it.
 [[gnu::always_inline]] inline CParameter MapCParameter(TextView param) {
   const std::size_t colon = FindColon(param);
-  if (colon == param.size()) return {};
+  if (colon >= param.size()) return {};
   const TextView type(param.data() + colon + 1, param.size() - colon - 1);
   return {MapCType(type, false), TextView(param.data(), colon)};
 }
@@ -115,14 +114,18 @@ void CheckCParameters(std::span<const TextView> mparams) {
 
 // " int a,float b" for a:Int and b:Float; nothing when there is none. Maps
 // each parameter as it goes, so a type without a C mapping throws with the
-// line half put: see WriteGlueTypedef.
+// line half put: see WriteGlueTypedef. Written out here rather than through
+// MapCParameter, whose result the compiler kept on the stack (7 instructions
+// per declaration, callgrind). The name and the type are padded: a part of
+// the record's text, and MapCType's.
 template <typename Out>
 void PutCParameters(Out& out, std::span<const TextView> mparams) {
   char separator = ' ';
   for (TextView text : mparams) {
-    const CParameter param = MapCParameter(text);
-    if (param.LeftOut()) continue;
-    out.Put(separator, ShortPaddedText{param.type}, ' ', PaddedText{param.name});
+    const std::size_t colon = FindColon(text);
+    if (colon >= text.size()) continue;
+    const TextView type = MapCType(TextView(text.data() + colon + 1, text.size() - colon - 1), false);
+    out.Put(separator, ShortPaddedText{type}, ' ', PaddedText{TextView(text.data(), colon)});
     separator = ',';
   }
 }

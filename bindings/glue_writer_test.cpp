@@ -64,6 +64,18 @@ TEST(WriteGlueTypedefTest, Lines) {
       {records.Add("Odd", "Void", {"p:", ":Int"}), "BBDECL typedef void (__stdcall *LPODD)( void p,int  );"},
       {records.Add("_t", "Int", {"_type:Int", "__method:Float"}),
        "BBDECL typedef int (__stdcall *LP_T)( int _type,float __method );"},
+      // The colon is looked for a word of eight bytes at a time: at the end of
+      // the first word, at the start of the second, further on.
+      {records.Add("Far", "Void", {"abcdefg:Int", "abcdefgh:Float", "abcdefghijklmnopq:CStringNative"}),
+       "BBDECL typedef void (__stdcall *LPFAR)( int abcdefg,float abcdefgh,LPCTSTR abcdefghijklmnopq );"},
+      // In memory "ab" is followed by the colon of the next text, which is
+      // not its own.
+      {records.Add("Next", "Void", {"ab", ":Int"}), "BBDECL typedef void (__stdcall *LPNEXT)( int  );"},
+      // Names and a pointer type of more than 16 and more than 32 bytes.
+      {records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Float",
+                   {"aNameOfSeventeenB:Int", "aParameterNameOfThirtyFiveBytes_xyz:Float"}),
+       "BBDECL typedef float (__stdcall *LPDFUNCTIONNAMEOFTHIRTYFOURBYTES_XY)( int aNameOfSeventeenB,float "
+       "aParameterNameOfThirtyFiveBytes_xyz );"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.record.fname));
@@ -86,6 +98,8 @@ TEST(WriteGlueTypedefTest, UnmappedTypeWritesNothing) {
       {records.Add("F", "Int", {"a:Void", "b:Int b"}), "Unimplemented type: Void"},
       // The type word is everything after the first colon.
       {records.Add("F", "Int", {"a:Int:Float"}), "Unimplemented type: Int:Float"},
+      {records.Add("F", "Int", {"aLongerName:Int:"}), "Unimplemented type: Int:"},
+      {records.Add("F", "Int", {"b:Int", "aLongerName:Void"}), "Unimplemented type: Void"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.message));
@@ -198,6 +212,58 @@ TEST(WriteGlueBodyTest, InitDllFailsWhenTheLibraryDoesNotLoad) {
   EXPECT_EQ(success[1], "\t}");
   EXPECT_EQ(success[2], "\treturn 0;");
   EXPECT_EQ(success[3], "}");
+}
+
+// Records whose lines take the writer's fast way when they fit the buffer
+// and its piecewise way when they reach past its end.
+void AddRecordsOfEveryShape(RecordsForTests& records) {
+  AddSamples(records, 3);
+  records.Add("dxFindWindow", "Int", {"a:Int", "", "nocolon", "b:CStringNative"}, kWithNativeName);
+  records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Void",
+              {"aParameterNameOfThirtyFiveBytes_xyz:Float", "p:", "q:Int", "r:Int", "s:Int", "t:Int", "u:Int",
+               "v:Int", "w:Int", "x:Float", "y:Float"});
+}
+
+// The output of `write` after `fill` bytes that were already in the buffer.
+template <typename Write>
+std::string AfterFill(std::size_t fill, Write write) {
+  MemorySink sink;
+  LineWriter writer(sink);
+  writer.Put(std::string(fill, '#'));
+  try {
+    write(writer);
+  } catch (const FatalError&) {
+  }
+  writer.Flush();
+  return sink.bytes().substr(std::min(fill, sink.bytes().size()));
+}
+
+// Every line of a record is written whole and the same whether it fits the
+// buffer's room, ends at its very end or reaches past it.
+TEST(GlueBufferEndTest, LinesAcrossTheEndOfTheBufferAreWrittenWhole) {
+  RecordsForTests records;
+  AddRecordsOfEveryShape(records);
+  const auto write = [&](LineWriter& w) {
+    for (const FunctionData& record : records.list()) WriteGlueTypedef(w, record);
+    WriteGlueBody(w, records.list());
+  };
+  const std::string alone = AfterFill(0, write);
+  ASSERT_GT(alone.size(), 1000u);
+  for (std::size_t fill = LineWriter::kBufferSize - alone.size() - 1; fill <= LineWriter::kBufferSize; ++fill) {
+    SCOPED_TRACE(fill);
+    ASSERT_EQ(AfterFill(fill, write), alone);
+  }
+}
+
+// An unmapped type leaves nothing of its typedef line behind, also when the
+// line would have reached past the end of the buffer.
+TEST(GlueBufferEndTest, UnmappedTypeAcrossTheEndOfTheBufferWritesNothing) {
+  RecordsForTests records;
+  const FunctionData& record = records.Add("dxF", "Int", {"a:Int", "b:Float", "c:Int", "d:Bad", "e:Int"});
+  for (std::size_t fill = LineWriter::kBufferSize - 120; fill <= LineWriter::kBufferSize; ++fill) {
+    SCOPED_TRACE(fill);
+    ASSERT_EQ(AfterFill(fill, [&](LineWriter& w) { WriteGlueTypedef(w, record); }), "");
+  }
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ TEST(MapCTypeTest, ResultAndParameterColumns) {
       {"Int b", std::nullopt, std::nullopt},      // text after a suffix
       {"Intpe", std::nullopt, std::nullopt},
       {"String", std::nullopt, std::nullopt},
+      // Words of a mapped word's length, off in one byte at its start, in its
+      // middle or at its end: the word is compared in two overlapping blocks.
+      {"Xnt", std::nullopt, std::nullopt},
+      {"IXt", std::nullopt, std::nullopt},
+      {"InX", std::nullopt, std::nullopt},
+      {"Xoid", std::nullopt, std::nullopt},
+      {"VoiX", std::nullopt, std::nullopt},
+      {"Xloat", std::nullopt, std::nullopt},
+      {"FlXat", std::nullopt, std::nullopt},
+      {"FloaX", std::nullopt, std::nullopt},
+      {"XStringNative", std::nullopt, std::nullopt},
+      {"CStriXgNative", std::nullopt, std::nullopt},
+      {"CStringNativX", std::nullopt, std::nullopt},
+      {std::string_view("In\0", 3), std::nullopt, std::nullopt},
   };
   for (const TypeCase& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word));

@@ -6,10 +6,6 @@
 
 namespace quillstem {
 
-namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
-}
-
 LineWriter::LineWriter(ByteSink& sink)
     : sink_(sink),
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + kCopyPadding)),

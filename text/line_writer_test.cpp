@@ -166,5 +166,86 @@ TEST(LineWriterTest, RefusedBufferedLinesAreFatal) {
   EXPECT_EQ(sink.calls, 1);
 }
 
+// A text with kCopyPadding readable bytes after it, for PaddedText pieces.
+class Padded {
+ public:
+  explicit Padded(std::string_view text) : bytes_(std::string(text) + std::string(kCopyPadding, '~')) {}
+  PaddedText piece() const { return {std::string_view(bytes_).substr(0, bytes_.size() - kCopyPadding)}; }
+
+ private:
+  std::string bytes_;
+};
+
+// Every kind of piece comes out as its own bytes, whatever its length: the
+// bytes a padded text is copied with past its end are never written out.
+TEST(LineWriterTest, EveryKindOfPieceComesOutAsItsBytes) {
+  for (std::size_t size = 0; size <= 70; ++size) {
+    SCOPED_TRACE(size);
+    std::string text(size, 'a');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    const Padded padded(text);
+    RecordingSink sink;
+    LineWriter writer(sink);
+    writer.Put("<", padded.piece(), '|', text, '>', padded.piece());
+    writer.EndLine();
+    writer.Flush();
+    EXPECT_EQ(sink.All(), "<" + text + "|" + text + ">" + text + "\r\n");
+  }
+}
+
+// Literals of more than 32 bytes are copied in 16-byte blocks, the last one
+// overlapping the one before.
+TEST(LineWriterTest, LongLiteralsArriveWhole) {
+  EXPECT_EQ(Written([](LineWriter& w) {
+              w.Put("0123456789abcdef0");
+              w.Put("0123456789abcdef0123456789abcdef0");
+              w.Put("0123456789abcdef0123456789abcdef0123456789abcde");
+              w.Put("0123456789abcdef0123456789abcdef0123456789abcdef");
+              w.WriteLine("0123456789abcdef0123456789abcdef0123456789abcdef0");
+            }),
+            "0123456789abcdef0"
+            "0123456789abcdef0123456789abcdef0"
+            "0123456789abcdef0123456789abcdef0123456789abcde"
+            "0123456789abcdef0123456789abcdef0123456789abcdef"
+            "0123456789abcdef0123456789abcdef0123456789abcdef0\r\n");
+}
+
+TEST(LineWriterTest, HasRoomUpToTheEndOfTheBuffer) {
+  RecordingSink sink;
+  LineWriter writer(sink);
+  EXPECT_TRUE(writer.HasRoom(LineWriter::kBufferSize));
+  EXPECT_FALSE(writer.HasRoom(LineWriter::kBufferSize + 1));
+  writer.Put(std::string(LineWriter::kBufferSize - 10, 'x'));
+  const std::string_view texts[] = {"abc", "de"};
+  EXPECT_TRUE(writer.HasRoom(10));
+  EXPECT_FALSE(writer.HasRoom(11));
+  EXPECT_TRUE(writer.HasRoom(1, texts, 2));  // 1 + (3 + 2) + (2 + 2)
+  EXPECT_FALSE(writer.HasRoom(2, texts, 2));
+  EXPECT_TRUE(sink.calls.empty());
+}
+
+// What PutInRoom's writing puts is kept once it returns, and none of it when
+// it throws.
+TEST(LineWriterTest, PutInRoomKeepsNothingOfAThrowingWrite) {
+  RecordingSink sink;
+  {
+    LineWriter writer(sink);
+    writer.Put("kept ");
+    writer.PutInRoom([](LineWriter::Cursor& out) { out.Put("also ", 'k', "ept"); });
+    try {
+      writer.PutInRoom([](LineWriter::Cursor& out) {
+        out.Put("lost");
+        throw FatalError(TextView("stop"));
+      });
+      ADD_FAILURE() << "the write did not throw";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.message(), "stop");
+    }
+    writer.EndLine();
+    writer.Flush();
+  }
+  EXPECT_EQ(sink.All(), "kept also kept\r\n");
+}
+
 }  // namespace
 }  // namespace quillstem
