@@ -102,7 +102,7 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
 
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {
   // Not O_TRUNC: the file may be the input under another name, or another
-  // run's output still being written, and neither may be emptied. Not
+  // run's output still being written, and neither may be touched. Not
   // blocking either: a pipe by that name that nobody reads fails to open
   // (ENXIO) instead of holding the run for ever.
   const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -114,8 +114,7 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   // be emptied; a device such as /dev/null is written as it is.
   const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   const FileIdentity identity = Identity(status);
-  if (regular && (std::find(taken.begin(), taken.end(), identity) != taken.end() || !HoldExclusively(descriptor) ||
-                  ftruncate(descriptor, 0) != 0)) {
+  if (regular && (std::find(taken.begin(), taken.end(), identity) != taken.end() || !HoldExclusively(descriptor))) {
     close(descriptor);
     return std::nullopt;
   }
@@ -124,7 +123,18 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
     close(descriptor);
     return std::nullopt;
   }
-  return WritableFile{stream, identity};
+  return WritableFile{stream, identity, regular};
+}
+
+bool CutAtWrittenEnd(std::FILE* stream) {
+  if (std::fflush(stream) != 0) return false;
+  const int descriptor = fileno(stream);
+  const off_t end = lseek(descriptor, 0, SEEK_CUR);
+  struct stat status {};
+  if (end < 0 || fstat(descriptor, &status) != 0) return false;
+  // A second run over the same declarations writes as many bytes as there
+  // were, and then there is nothing to cut.
+  return status.st_size == end || ftruncate(descriptor, end) == 0;
 }
 
 // Never called: there is always a standard output to say the lines on.
