@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory_resource>
 #include <optional>
 #include <span>
 
@@ -25,6 +26,11 @@ void GuardStandardStreams();
 // refuses bytes is a different thing and still counts as supplied. Asked
 // once, at start-up, after GuardStandardStreams.
 bool HasStandardOutput();
+
+// Memory for what lives until the process ends (the records and their
+// texts), in the blocks that suit the system best. The driver makes it the
+// default memory resource before anything is read.
+std::pmr::memory_resource& LongLivedMemory();
 
 // Makes the folder that holds the running executable the working directory,
 // so that input and outputs are found next to the program wherever it was

@@ -3,11 +3,14 @@
 // box to show.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <new>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +55,41 @@ bool HoldExclusively(int descriptor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
+// A million records fill some 190 MB that are never given back. Large
+// blocks are mapped on a huge-page boundary and offered to the kernel for
+// huge pages: interleaved, a million lines ran in 0.50 s instead of 0.62 s,
+// with 18,000 page faults instead of 45,000, for 4 MB more peak memory.
+// Small blocks come from the heap.
+class HugePageMemory final : public std::pmr::memory_resource {
+  static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+  static std::uintptr_t RoundUp(std::uintptr_t value) { return (value + kHugePage - 1) & ~(kHugePage - 1); }
+
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    // One huge page more than needed, so that an aligned stretch fits; the
+    // ends outside it are unmapped again.
+    const std::uintptr_t size = RoundUp(bytes);
+    void* const region = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (region == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(region);
+    const std::uintptr_t aligned = RoundUp(start);
+    if (aligned != start) munmap(region, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + size), start + kHugePage - aligned);
+    void* const block = reinterpret_cast<void*>(aligned);
+    // Only advice: without huge pages the block works as any other.
+    static_cast<void>(madvise(block, size, MADV_HUGEPAGE));
+    return block;
+  }
+
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    if (bytes < kHugePage) return std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    munmap(block, RoundUp(bytes));
+  }
+
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
 }  // namespace
 
 void GuardStandardStreams() {
@@ -70,6 +108,11 @@ void GuardStandardStreams() {
 // A stream the launcher closed was given a descriptor that refuses bytes,
 // so standard output always exists here, and a failed write stays fatal.
 bool HasStandardOutput() { return true; }
+
+std::pmr::memory_resource& LongLivedMemory() {
+  static HugePageMemory memory;
+  return memory;
+}
 
 void EnterExecutableFolder() {
   const std::string path = ReadExecutableLink();

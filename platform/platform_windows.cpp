@@ -110,6 +110,9 @@ bool HasStandardOutput() {
   return _fileno(stdout) >= 0;
 }
 
+// Large pages need a privilege that ordinary users lack.
+std::pmr::memory_resource& LongLivedMemory() { return *std::pmr::new_delete_resource(); }
+
 void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
 
 // Windows opens no pipe by a name in the folder, so nothing here can block.
