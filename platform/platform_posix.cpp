@@ -16,6 +16,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/executable_folder.h"
 #include "platform/platform.h"
@@ -55,18 +56,25 @@ bool HoldExclusively(int descriptor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
-// A million records fill some 190 MB that are never given back. Large
-// blocks are mapped on a huge-page boundary and offered to the kernel for
-// huge pages: interleaved, a million lines ran in 0.50 s instead of 0.62 s,
-// with 18,000 page faults instead of 45,000, for 4 MB more peak memory.
-// Small blocks come from the heap.
+// A million records fill some 190 MB that are never given back. Once a run
+// has taken more than a few blocks, further large blocks are mapped on a
+// huge-page boundary and offered to the kernel for huge pages: interleaved,
+// a million lines ran in 0.45 s instead of 0.54 s (medians of 7), with 4,900
+// page faults instead of 45,000, for 10 MB more peak memory (192 MB). Before that, every block
+// comes from the heap: a huge page is cleared whole when first touched,
+// which made a run over 400 records a fifth slower.
 class HugePageMemory final : public std::pmr::memory_resource {
   static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  static constexpr std::size_t kHeapBytes = std::size_t{16} << 20;
 
   static std::uintptr_t RoundUp(std::uintptr_t value) { return (value + kHugePage - 1) & ~(kHugePage - 1); }
+  static bool FromHeap(std::size_t bytes) { return bytes < kHugePage; }
 
   void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-    if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    if (FromHeap(bytes) || heapBytes_ < kHeapBytes) {
+      heapBytes_ += bytes;
+      return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
     // One huge page more than needed, so that an aligned stretch fits; the
     // ends outside it are unmapped again.
     const std::uintptr_t size = RoundUp(bytes);
@@ -79,15 +87,23 @@ class HugePageMemory final : public std::pmr::memory_resource {
     void* const block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works as any other.
     static_cast<void>(madvise(block, size, MADV_HUGEPAGE));
+    mapped_.push_back(block);
     return block;
   }
 
   void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
-    if (bytes < kHugePage) return std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    const auto mapped = std::find(mapped_.rbegin(), mapped_.rend(), block);
+    if (mapped == mapped_.rend()) return std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    mapped_.erase(std::next(mapped).base());
     munmap(block, RoundUp(bytes));
   }
 
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::size_t heapBytes_ = 0;
+  // The blocks that were mapped, which are unmapped rather than freed. A
+  // block given back is nearly always the last one taken.
+  std::vector<void*> mapped_;
 };
 
 }  // namespace
