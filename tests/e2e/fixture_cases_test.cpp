@@ -91,8 +91,8 @@ void FixtureCase::TestBody() {
 const bool kRegistered = [] {
   for (const bool overEarlierOutputs : {false, true}) {
     for (const std::string& name : CaseNames()) {
-      testing::RegisterTest(overEarlierOutputs ? "OverEarlierOutputs" : "FixtureCases", name.c_str(), nullptr,
-                            nullptr, __FILE__, __LINE__, [name, overEarlierOutputs]() -> testing::Test* {
+      testing::RegisterTest(overEarlierOutputs ? "OverEarlierOutputs" : "FixtureCases", name.c_str(), nullptr, nullptr,
+                            __FILE__, __LINE__, [name, overEarlierOutputs]() -> testing::Test* {
                               return new FixtureCase(name, overEarlierOutputs);
                             });
     }

@@ -119,16 +119,11 @@ TEST(WrittenOverOutputs, WriteErrorLeavesOnlyWhatThisRunWrote) {
   WriteBytes(sandbox.programFolder() / kBindingName, earlier);
   // The glue source takes its first block of bytes, then the disk is full.
   ProcessRequest request;
-  request.argv = {"strace",
-                  "-f",
-                  "-o",
-                  "/dev/null",
-                  "-P",
-                  fs::canonical(sandbox.programFolder() / kGlueName).string(),
-                  "-e",
-                  "trace=write",
-                  "-e",
-                  "inject=write:error=ENOSPC:when=2"};
+  request.argv = {"strace", "-f",
+                  "-o",     "/dev/null",
+                  "-P",     fs::canonical(sandbox.programFolder() / kGlueName).string(),
+                  "-e",     "trace=write",
+                  "-e",     "inject=write:error=ENOSPC:when=2"};
   request.environment.emplace("LSAN_OPTIONS", "detect_leaks=0");
   const ProcessResult result = sandbox.Run(request);
   EXPECT_EQ(result.exitStatus, 255);
