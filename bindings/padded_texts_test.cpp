@@ -21,19 +21,36 @@ char LastByteCopied(TextView text) {
   return out[0];
 }
 
+// Whether `text` follows `before` directly in memory: in the same block.
+bool Follows(TextView text, TextView before) { return text.data() == before.data() + before.size(); }
+
+// How many texts of `size` bytes a fresh list keeps in its first block.
+std::size_t TextsInTheFirstBlock(std::size_t size) {
+  FunctionList list;
+  const std::string piece(size, 'x');
+  TextView last = list.Keep({piece});
+  for (std::size_t count = 1;; ++count) {
+    const TextView next = list.Keep({piece});
+    if (!Follows(next, last)) return count;
+    last = next;
+  }
+}
+
 TEST(PaddedTextsTest, TheLastTextOfAnArenaBlockIsPadded) {
+  // Texts of 4 kB fill most of the first block; texts of one byte fill the
+  // rest up to its last byte, after which the next one starts a new block.
+  const std::size_t big = TextsInTheFirstBlock(4096);
   FunctionList list;
   const std::string piece(4096, 'x');
-  std::vector<TextView> kept;
-  // Texts of 4 kB fill a block to its last byte; the first text of the next
-  // block shows where the previous block ended.
-  for (int i = 0; i < 100000; ++i) {
-    kept.push_back(list.Keep({piece}));
-    if (kept.size() > 1 && kept.back().data() != kept[kept.size() - 2].data() + piece.size()) break;
+  TextView last = list.Keep({piece});
+  for (std::size_t i = 1; i < big; ++i) last = list.Keep({piece});
+  for (;;) {
+    const TextView next = list.Keep({"y"});
+    if (!Follows(next, last)) break;
+    last = next;
   }
-  ASSERT_GE(kept.size(), 2u) << "no second block";
-  const TextView last = kept[kept.size() - 2];
-  EXPECT_EQ(LastByteCopied(last), 'x');
+  EXPECT_EQ(last, "y");
+  EXPECT_EQ(LastByteCopied(last), 'y');
 }
 
 TEST(PaddedTextsTest, CTypesArePadded) {

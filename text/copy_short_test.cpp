@@ -39,9 +39,9 @@ TEST(CopyPaddedTest, EveryLengthIsCopiedExactly) {
 
 // An empty text may have no bytes at all behind it, not even padding.
 TEST(CopyPaddedTest, AnEmptyTextIsNotRead) {
-  char out[kCopyPadding] = {'#'};
-  EXPECT_EQ(CopyPadded(PaddedText{TextView()}, out), out);
-  EXPECT_EQ(out[0], '#');
+  std::string out(1 + kCopyPadding, '#');
+  EXPECT_EQ(CopyPadded(PaddedText{TextView()}, out.data()), out.data());
+  EXPECT_EQ(out, std::string(1 + kCopyPadding, '#'));
 }
 
 TEST(CopyPaddedTest, ShortTextsIncludingEmptyOnes) {
