@@ -44,9 +44,11 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
   static constexpr char kHead[] = "\tFunction ";
   static constexpr char kNativeHead[] = ")=\"";
   static constexpr char kNativeTail[] = "\"\r\n";
+  // The name and the parameters are texts of the list's arena, and padded;
+  // the result word may be a literal, such as "Void", and is not.
   const PaddedText fname{record.fname};
-  const std::size_t fixedBytes = sizeof kHead + 2 * record.fname.size() + 1 + record.rtype.size() + 2 + sizeof kNativeHead +
-                                 FunctionData::kNativePrefix.size() + sizeof kNativeTail;
+  const std::size_t fixedBytes = sizeof kHead + 2 * record.fname.size() + 1 + record.rtype.size() + 2 +
+                                 sizeof kNativeHead + FunctionData::kNativePrefix.size() + sizeof kNativeTail;
   const auto put = [&](auto& out) {
     out.Put(kHead, fname, ":", record.rtype, " (");
     PutMonkeyParameterList(out, record.mparams);

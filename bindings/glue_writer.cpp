@@ -77,9 +77,9 @@ struct CParameter {
 // its end when it has none. The text is padded, so it is read eight bytes at
 // a time up to the word that holds its last byte, and a colon found after
 // its end belongs to whatever follows it. On the benchmark's lines every
-// name is shorter than eight bytes and the first word finds the colon: 12
-// instructions a parameter, where FindText, with its tests of the start and
-// its byte-at-a-time tail, took 25 (callgrind).
+// name is shorter than eight bytes and the first word finds the colon:
+// against FindText, with its tests of the start and its byte-at-a-time
+// tail, 65 instructions per declaration less (callgrind).
 [[gnu::always_inline]] inline std::size_t FindColon(TextView param) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kColons = kOnes * ':';
@@ -134,8 +134,7 @@ void PutCParameters(Out& out, std::span<const TextView> mparams) {
 // <windows.h>, which a Monkey build includes before this file: then it is
 // the native name, written as this prefix and the function's name. The
 // prefix is taken from a padded copy, so that it is written as one block
-// whether or not it is empty (against a test of its length: 20 instructions
-// per declaration, callgrind).
+// whether or not it is empty.
 constexpr char kPaddedNativePrefix[FunctionData::kNativePrefix.size() + kCopyPadding] = "qs_";
 static_assert(TextView(kPaddedNativePrefix) == FunctionData::kNativePrefix);
 
@@ -149,12 +148,14 @@ ShortPaddedText VariablePrefix(const FunctionData& record) {
 // instructions per record, callgrind). The line end that WriteLine adds is
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
+  // The names are texts of the list's arena and the symbol's tail a part of
+  // one, all padded; the symbol's head may be a literal, and is not.
   const SymbolPieces symbol = record.symbol();
   const ShortPaddedText prefix = VariablePrefix(record);
   const PaddedText fname{record.fname};
   const PaddedText symbolTail{symbol.tail};
-  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.pointerType},
-                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol.head, symbolTail,
+  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.pointerType}, ")GetProcAddress ((HMODULE)QS_DLL, \"",
+                 symbol.head, symbolTail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",

@@ -220,8 +220,8 @@ void AddRecordsOfEveryShape(RecordsForTests& records) {
   AddSamples(records, 3);
   records.Add("dxFindWindow", "Int", {"a:Int", "", "nocolon", "b:CStringNative"}, kWithNativeName);
   records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Void",
-              {"aParameterNameOfThirtyFiveBytes_xyz:Float", "p:", "q:Int", "r:Int", "s:Int", "t:Int", "u:Int",
-               "v:Int", "w:Int", "x:Float", "y:Float"});
+              {"aParameterNameOfThirtyFiveBytes_xyz:Float", "p:", "q:Int", "r:Int", "s:Int", "t:Int", "u:Int", "v:Int",
+               "w:Int", "x:Float", "y:Float"});
 }
 
 // The output of `write` after `fill` bytes that were already in the buffer.

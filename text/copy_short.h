@@ -59,8 +59,10 @@ struct PaddedText {
 // A padded text of up to 32 bytes, copied as one fixed-size block whatever
 // its length: the bytes after its end land in the buffer's spare room and
 // are overwritten by whatever is written next. One test of the length in
-// place of CopyShort's chain of five; see line_writer.h for the figure.
-// The destination must have kCopyPadding spare bytes after the copy's end.
+// place of CopyShort's chain of up to five: on the benchmark's lines, with
+// the record's names, parameters and pointer types copied so, 2,253 instead
+// of 2,346 instructions per declaration (callgrind). The destination must
+// have kCopyPadding spare bytes after the copy's end.
 [[gnu::always_inline]] inline char* CopyPadded(PaddedText piece, char* out) {
   const char* const in = piece.text.data();
   const std::size_t n = piece.text.size();
@@ -77,8 +79,9 @@ struct PaddedText {
 }
 
 // A padded text of at most 16 bytes whose bytes are always there to read,
-// even when it is empty: a word of a padded table. Copied as one block
-// without a test.
+// even when it is empty: a word of a padded table, such as a C type or the
+// native-name prefix. Copied as one block without a test (14 instructions
+// per declaration, callgrind).
 struct ShortPaddedText {
   TextView text;
 };

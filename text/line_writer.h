@@ -46,19 +46,23 @@ inline char* CopyPiece(char code, char* out) {
 // A literal of more than 32 bytes goes as 16-byte blocks, the last one
 // overlapping the one before: as a call of memcpy with its length known,
 // the compiler made it a `rep movsb`, with its start-up cost on every record
-// (33 of 620 instructions per declaration on the lookup block's longest
-// literal, callgrind).
+// (on the lookup block's literals: 114 instructions per declaration as
+// callgrind counts them, one per byte of a `rep movsb`).
+inline constexpr std::size_t kLiteralBlock = 16;
+
+template <std::size_t... block>
+void CopyLiteralBlocks(const char* literal, char* out, std::index_sequence<block...>) {
+  (std::memcpy(out + block * kLiteralBlock, literal + block * kLiteralBlock, kLiteralBlock), ...);
+}
+
 template <std::size_t size>
 char* CopyPiece(const char (&literal)[size], char* out) {
   constexpr std::size_t n = size - 1;
   if constexpr (n <= 32) {
     return CopyShort(AsPiece(literal), out);
   } else {
-    constexpr std::size_t kBlock = 16;
-    [&]<std::size_t... block>(std::index_sequence<block...>) {
-      (std::memcpy(out + block * kBlock, literal + block * kBlock, kBlock), ...);
-    }(std::make_index_sequence<n / kBlock>{});
-    std::memcpy(out + n - kBlock, literal + n - kBlock, kBlock);
+    CopyLiteralBlocks(literal, out, std::make_index_sequence<n / kLiteralBlock>{});
+    std::memcpy(out + n - kLiteralBlock, literal + n - kLiteralBlock, kLiteralBlock);
     return out + n;
   }
 }
@@ -116,8 +120,7 @@ class LineWriter {
 
   // For a line whose pieces are only known one by one, such as a parameter
   // list: when the buffer has room for `bytes` more, a Cursor can put them
-  // with one test for the whole line instead of one per Put (on the
-  // benchmark's lines, 30 instructions per declaration, callgrind).
+  // with one test for the whole line instead of one per Put.
   bool HasRoom(std::size_t bytes) const { return bytes <= static_cast<std::size_t>(end_ - next_); }
   // Room for `bytes`, and for each of `texts` with `perText` bytes more: a
   // line with a list in it. (Testing `bytes` alone first measured 19
@@ -131,7 +134,8 @@ class LineWriter {
   }
   // Runs write(cursor), where the cursor puts no more bytes than HasRoom
   // was true for, and keeps what it put. When write throws, none of it is
-  // kept.
+  // kept. With the typedef's parameters mapped as they are put, this saved
+  // 141 instructions per declaration (callgrind).
   template <typename Write>
   void PutInRoom(Write write) {
     Cursor cursor(next_);
