@@ -40,7 +40,7 @@ void WriteBindingPreamble(LineWriter& file) {
   for (TextView line : kPreamble) file.WriteLine(line);
 }
 
-void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
+void WriteBindingFunction(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kHead[] = "\tFunction ";
   static constexpr char kNativeHead[] = ")=\"";
   static constexpr char kNativeTail[] = "\"\r\n";
@@ -60,7 +60,7 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record) {
     }
   };
   // Each parameter with its separator.
-  if (file.HasRoom(fixedBytes, record.mparams, 2)) {
+  if (file.HasRoom(fixedBytes + parameterBytes + 2 * record.mparams.size())) {
     file.PutInRoom(put);
   } else {
     put(file);

@@ -10,8 +10,9 @@ WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const std:
   WriteBindingPreamble(module);
   if (!list) return WriteOutcome::kNoFunctions;
   for (const FunctionData& record : *list) {
-    WriteGlueTypedef(glue, record);
-    WriteBindingFunction(module, record);
+    const std::size_t parameterBytes = ParameterTextBytes(record.mparams);
+    WriteGlueTypedef(glue, record, parameterBytes);
+    WriteBindingFunction(module, record, parameterBytes);
   }
   WriteGlueBody(glue, *list);
   WriteBindingTail(module);

@@ -178,7 +178,7 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 // parameter is mapped once, as it is written (mapping each twice cost 120 of
 // 2,620 instructions per record, callgrind); a line that may be flushed on
 // the way is written only once every parameter is known to map.
-void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
+void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kHead[] = "BBDECL typedef ";
   static constexpr char kPointer[] = " (__stdcall *";
   static constexpr char kOpen[] = ")(";
@@ -193,7 +193,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   // name shorter than the parameter's text.
   const std::size_t fixedBytes =
       sizeof kHead + kLongestCType + sizeof kPointer + record.pointerType.size() + sizeof kOpen + sizeof kClose;
-  if (file.HasRoom(fixedBytes, record.mparams, 2 + kLongestCType)) {
+  if (file.HasRoom(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType))) {
     file.PutInRoom(put);
   } else {
     CheckCParameters(record.mparams);

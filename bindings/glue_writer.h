@@ -1,6 +1,9 @@
 // Writes quillstemlib.cpp: the C++ side that loads quillstem.dll at run time.
 #pragma once
 
+#include <cstddef>
+
+#include "bindings/parameter_bytes.h"
 #include "decls/function_data.h"
 #include "text/line_writer.h"
 
@@ -9,8 +12,12 @@ namespace quillstem {
 // Everything up to the first typedef line.
 void WriteGluePreamble(LineWriter& file);
 // The record's function-pointer typedef. Throws FatalError for a type without
-// a C mapping, before writing anything of the line.
-void WriteGlueTypedef(LineWriter& file, const FunctionData& record);
+// a C mapping, before writing anything of the line. `parameterBytes` is
+// ParameterTextBytes(record.mparams).
+void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes);
+inline void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
+  WriteGlueTypedef(file, record, ParameterTextBytes(record.mparams));
+}
 // Pointer declarations, InitDLL with one lookup per record, FreeDLL and the
 // string helper.
 void WriteGlueBody(LineWriter& file, const FunctionList& list);

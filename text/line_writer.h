@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <utility>
 
@@ -122,16 +121,6 @@ class LineWriter {
   // list: when the buffer has room for `bytes` more, a Cursor can put them
   // with one test for the whole line instead of one per Put.
   bool HasRoom(std::size_t bytes) const { return bytes <= static_cast<std::size_t>(end_ - next_); }
-  // Room for `bytes`, and for each of `texts` with `perText` bytes more: a
-  // line with a list in it. (Testing `bytes` alone first measured 19
-  // instructions per declaration less than the one test after the sum,
-  // callgrind: the compiler lays the loop out differently.)
-  bool HasRoom(std::size_t bytes, std::span<const TextView> texts, std::size_t perText) const {
-    const auto room = static_cast<std::size_t>(end_ - next_);
-    if (bytes > room) return false;
-    for (TextView text : texts) bytes += text.size() + perText;
-    return bytes <= room;
-  }
   // Runs write(cursor), where the cursor puts no more bytes than HasRoom
   // was true for, and keeps what it put. When write throws, none of it is
   // kept. With the typedef's parameters mapped as they are put, this saved

@@ -216,11 +216,11 @@ TEST(LineWriterTest, HasRoomUpToTheEndOfTheBuffer) {
   EXPECT_TRUE(writer.HasRoom(LineWriter::kBufferSize));
   EXPECT_FALSE(writer.HasRoom(LineWriter::kBufferSize + 1));
   writer.Put(std::string(LineWriter::kBufferSize - 10, 'x'));
-  const std::string_view texts[] = {"abc", "de"};
   EXPECT_TRUE(writer.HasRoom(10));
   EXPECT_FALSE(writer.HasRoom(11));
-  EXPECT_TRUE(writer.HasRoom(1, texts, 2));  // 1 + (3 + 2) + (2 + 2)
-  EXPECT_FALSE(writer.HasRoom(2, texts, 2));
+  writer.Put("0123456789");
+  EXPECT_TRUE(writer.HasRoom(0));
+  EXPECT_FALSE(writer.HasRoom(1));
   EXPECT_TRUE(sink.calls.empty());
 }
 
