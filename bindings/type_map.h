@@ -53,8 +53,8 @@ bool IsWord(TextView text, const char (&word)[size]) {
   constexpr std::size_t n = size - 1;
   constexpr std::size_t block = n >= 8 ? 8 : n >= 4 ? 4 : 2;
   static_assert(block <= n && n <= 2 * block);
-  return (LoadBlock<block>(text.data()) == LoadBlock<block>(word)) &
-         (LoadBlock<block>(text.data() + n - block) == LoadBlock<block>(word + n - block));
+  return LoadBlock<block>(text.data()) == LoadBlock<block>(word) &&
+         LoadBlock<block>(text.data() + n - block) == LoadBlock<block>(word + n - block);
 }
 
 }  // namespace type_map_detail
