@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decls/parser.h"
+#include "decls/plain_declaration.h"
 
 namespace quillstem {
 
@@ -13,6 +14,12 @@ bool IsLibraryLine(TextView trimmed) {
   const TextView start = LeftPart(trimmed, static_cast<std::ptrdiff_t>(kKeyword.size()));
   return std::equal(start.begin(), start.end(), kKeyword.begin(), kKeyword.end(),
                     [](char code, char keyword) { return ToLowerCase(code) == keyword; });
+}
+
+// Whether a line that starts with the code is neither a comment nor a
+// library line whatever follows, and may start a plain function line.
+bool MayStartPlainLine(char code) {
+  return static_cast<unsigned char>(code) > 32 && code != ';' && ToLowerCase(code) != '.';
 }
 
 // The library name is checked but not kept: the glue always loads the same DLL.
@@ -35,6 +42,10 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
   while (!file.AtEnd()) {
     const TextView line = file.ReadLine();
     if (line.empty()) continue;
+    // Nearly every line is a function line that starts with its name: it has
+    // nothing to trim and is no comment or library line, and the plain
+    // shape's one walk takes it. Everything else goes the long way.
+    if (MayStartPlainLine(line.front()) && ParsePlainFunctionLine(line, list)) continue;
     const TextView trimmed = TrimBlanks(line);
     if (LeftPart(trimmed, 1) == ";") continue;
     if (IsLibraryLine(trimmed)) {

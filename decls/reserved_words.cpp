@@ -41,6 +41,10 @@ std::size_t reserved_detail::CountMatches(TextView piece) {
       std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
 
+std::size_t reserved_detail::CountEqualWords(TextView name) {
+  return static_cast<std::size_t>(std::count(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, name));
+}
+
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   const std::ptrdiff_t open = FindText(text, "(");
   const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, ")", open + 1);

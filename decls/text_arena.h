@@ -46,6 +46,20 @@ class TextArena {
     next_ += count;
     return room;
   }
+  // Room for at least `count` bytes at the arena's end, for a caller that
+  // writes whole words and works out the text's length as it goes: nothing
+  // is taken until Commit, so bytes written beyond the text are simply
+  // written over by the next one. Not while a text is begun.
+  char* Reserve(std::size_t count) {
+    Begin();
+    if (count > static_cast<std::size_t>(end_ - next_)) MakeRoom(count);
+    return next_;
+  }
+  // Takes the bytes from Reserve's pointer up to `end` as one text.
+  TextView Commit(char* end) {
+    next_ = end;
+    return Finish();
+  }
   // Bytes written since Begin.
   std::size_t Length() const { return static_cast<std::size_t>(next_ - text_); }
   // Takes back the last `count` bytes written.
