@@ -56,7 +56,8 @@ struct FunctionData {
   static constexpr TextView kNativePrefix = "qs_";
 
   // The list does not exist until the first function line is parsed; the
-  // driver tells "no function at all" by its absence.
+  // driver tells "no function at all" by its absence. Inline: every line
+  // makes a record.
   static FunctionData& AddFunction(std::optional<FunctionList>& list);
 };
 
@@ -75,6 +76,9 @@ class FunctionList {
   TextView Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
   // Room for `count` texts of a record, as long-lived as Keep's copies.
   std::span<TextView> KeepViews(std::size_t count) { return views_.KeepViews(count); }
+  // The same, for views made one by one (see TextArena::ReserveViews).
+  TextView* ReserveViews(std::size_t count) { return views_.ReserveViews(count); }
+  std::span<TextView> CommitViews(TextView* first, std::size_t count) { return views_.CommitViews(first, count); }
 
   std::size_t size() const { return records_.size(); }
   auto begin() const { return records_.begin(); }
@@ -95,5 +99,10 @@ class FunctionList {
   std::pmr::monotonic_buffer_resource storage_;
   std::pmr::deque<FunctionData> records_{&storage_};
 };
+
+inline FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
+  if (!list) list.emplace();
+  return list->Append();
+}
 
 }  // namespace quillstem

@@ -35,7 +35,9 @@ bool IsRefusedKeywordOfLength(TextView name);
 // the first code and the length alone let most of the benchmark's usual names
 // (name, scale, entity) through and cost some 40 instructions a declaration
 // more.
-inline bool IsRefusedKeyword(TextView name) {
+// Left to itself the compiler kept it out of line, where the call cost as
+// much as the filter (PROFILE).
+[[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name) {
   if (name.empty() || name.size() > kLongestKeyword) return false;
   const std::size_t bit = KeywordFilterBit(name);
   if ((kKeywordFilter[bit >> 6] >> (bit & 63u) & 1u) == 0) return false;

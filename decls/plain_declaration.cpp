@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "decls/buildable_names.h"
 #include "decls/name_keywords.h"
@@ -77,15 +78,24 @@ Word LoadBefore(const char* at, const char* end) {
 // colon, which ends the declaration.
 Word FlagStops(Word word) { return FlagBytesBelow<'0'>(word) | FlagBytesEqual(word, ':'); }
 
-// Copies the name at `at` to `out` a word at a time and returns its length.
-// Up to a word beyond the name is written too.
-std::size_t CopyName(const char* at, const char* end, char* out) {
-  for (std::size_t length = 0;; length += kWordSize) {
+struct Name {
+  std::size_t length;
+  Word firstWord;  // its first eight codes and whatever follows them
+};
+
+// Copies the name at `at` to `out` a word at a time. Up to a word beyond the
+// name is written too.
+[[gnu::always_inline]] inline Name CopyName(const char* at, const char* end, char* out) {
+  const Word first = LoadBefore(at, end);
+  StoreWord(out, first);
+  if (const Word stops = FlagStops(first)) return {FirstFlaggedByte(stops), first};
+  for (std::size_t length = kWordSize;; length += kWordSize) {
     const Word word = LoadBefore(at + length, end);
     StoreWord(out + length, word);
-    if (const Word stops = FlagStops(word)) return length + FirstFlaggedByte(stops);
+    if (const Word stops = FlagStops(word)) return {length + FirstFlaggedByte(stops), first};
   }
 }
+
 
 // The name rules (MendParameterNames) for the names of a plain line: none
 // has a "." or a "*" or is empty, so a name changes only when it is a
@@ -121,10 +131,11 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
   const char* const end = at + line.size();
   TextArena& texts = list->texts();
   // Each code of the line becomes at most a 14-code type word, and every
-  // copy may run a word and a half beyond its end.
+  // copy may run a word and a half beyond its end; the pointer type, as long
+  // as the name and two more, fits in what is left.
   char* out = texts.Reserve(2 * kWordSize * line.size() + 4 * kWordSize);
 
-  const std::size_t nameLength = CopyName(at, end, out);
+  const std::size_t nameLength = CopyName(at, end, out).length;
   if (nameLength == 0) return false;
   const TextView fname{out, nameLength};
   out += nameLength;
@@ -137,11 +148,14 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
   }
   if (*at++ != '(' || at == end) return false;
 
-  std::array<TextView, kMaxPlainParameters> params;
+  // The parameters' views go straight where they are kept; nothing is taken
+  // before the line is known to be plain. Views in an array of the walk's
+  // own, cleared and copied over, cost 60 instructions a line (PROFILE).
+  TextView* const params = list->ReserveViews(kMaxPlainParameters);
   std::size_t count = 0;
   NameWatch names;
   if (*at == ')') {
-    params[count++] = {};  // "()" is a list of one empty parameter
+    std::construct_at(params + count++);  // "()" is a list of one empty parameter
     ++at;
   } else {
     for (bool first = true;; first = false) {
@@ -152,9 +166,10 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
         ++at;
         mayBeReserved = false;
       }
-      if (count == params.size()) return false;
+      if (count == kMaxPlainParameters) return false;
       char* const param = out;
-      const std::size_t length = CopyName(at, end, out);
+      const Name copied = CopyName(at, end, out);
+      const std::size_t length = copied.length;
       if (length == 0) return false;
       // A reserved word's underscores come first; no word with them is a
       // keyword, and no keyword with its "_" is a reserved word.
@@ -173,7 +188,7 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
       const PaddedWord& suffix = TypeWordOf(*at);
       if (suffix.size != 0 && ++at == end) return false;
       out = AppendTypeWord(suffix.size != 0 ? suffix : kTypeWords.integer, out);
-      params[count++] = {param, static_cast<std::size_t>(out - param)};
+      std::construct_at(params + count++, param, static_cast<std::size_t>(out - param));
       const char next = *at++;
       if (next == ')') break;
       if (next != ',' || at == end) return false;
@@ -185,19 +200,21 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
     return false;
   }
 
+  // The pointer type follows, in the same room (KeepLibraryNames).
+  char* const pointerType = out;
+  out = WritePointerTypeName(fname, out);
   texts.Commit(out);
+
   FunctionData& record = FunctionData::AddFunction(list);
   record.fname = fname;
   record.rtype = rtype;
-  const std::span<TextView> views = list->KeepViews(count);
-  std::copy_n(params.begin(), count, views.begin());
-  record.mparams = views;
+  record.mparams = list->CommitViews(params, count);
+  record.pointerType = TextView(pointerType, static_cast<std::size_t>(out - pointerType));
   if (names.MayRepeat()) {
     MakeNamesBuildable(record, *list);
   } else {
     MendWindowsName(record);
   }
-  KeepLibraryNames(record, texts);
   return true;
 }
 

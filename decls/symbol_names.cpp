@@ -1,6 +1,7 @@
 #include "decls/symbol_names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -9,13 +10,14 @@
 namespace quillstem {
 
 SymbolPieces DllSymbolName(TextView fname) {
-  if (fname.starts_with("dx")) return {"d", fname.substr(2)};
+  // Code by code: starts_with went through compare and memcmp, about 100
+  // instructions for each of the record's four uses (PROFILE).
+  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.substr(2)};
   return {"", fname};
 }
 
 namespace {
 
-constexpr TextView kPointerPrefix = "LP";
 
 // Upper-cases eight codes below 128 at once: only "a" to "z" change there.
 // No byte carries into the next, since each is below 128.
@@ -28,6 +30,12 @@ std::uint64_t AsciiUpperCase(std::uint64_t word) {
 }
 
 constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
+
+// Names shorter than a word, and names with codes from 128 on. Apart, so
+// that the compiler's vector code for it leaves the usual path lean.
+[[gnu::noinline]] char* AppendUpperCaseByCode(TextView text, char* out) {
+  return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
+}
 
 // Every record's pointer type is upper-cased: a word at a time, the last
 // word overlapping the one before it, instead of a table look-up a code
@@ -47,16 +55,23 @@ char* AppendUpperCase(TextView text, char* out) {
       return out + size;
     }
   }
-  return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
+  return AppendUpperCaseByCode(text, out);
 }
 
 }  // namespace
 
-TextView PointerTypeName(TextView fname, TextArena& texts) {
+// "LP" and the upper-cased symbol, whose head is "d" or nothing: "LPD" is
+// written at once, and its "D" kept for a head.
+char* WritePointerTypeName(TextView fname, char* out) {
   const SymbolPieces symbol = DllSymbolName(fname);
-  char* const start = texts.Reserve(kPointerPrefix.size() + symbol.head.size() + symbol.tail.size());
-  std::memcpy(start, kPointerPrefix.data(), kPointerPrefix.size());
-  return texts.Commit(AppendUpperCase(symbol.tail, AppendUpperCase(symbol.head, start + kPointerPrefix.size())));
+  constexpr std::array<char, 4> kPrefixes = {'L', 'P', 'D', 0};
+  std::memcpy(out, kPrefixes.data(), kPrefixes.size());
+  return AppendUpperCase(symbol.tail, out + kPointerPrefix.size() + symbol.head.size());
+}
+
+TextView PointerTypeName(TextView fname, TextArena& texts) {
+  char* const start = texts.Reserve(PointerTypeRoom(fname));
+  return texts.Commit(WritePointerTypeName(fname, start));
 }
 
 void KeepLibraryNames(FunctionData& record, TextArena& texts) {

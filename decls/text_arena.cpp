@@ -48,18 +48,21 @@ TextView TextArena::Keep(std::initializer_list<TextView> pieces) {
   return Finish();
 }
 
-std::span<TextView> TextArena::KeepViews(std::size_t count) {
-  if (count == 0) return {};
+TextView* TextArena::ReserveViews(std::size_t count) {
   Begin();
   const std::size_t bytes = count * sizeof(TextView) + alignof(TextView);
   if (bytes > static_cast<std::size_t>(end_ - next_)) MakeRoom(bytes);
   void* start = next_;
   std::size_t space = static_cast<std::size_t>(end_ - next_);
   std::align(alignof(TextView), count * sizeof(TextView), start, space);
-  auto* const views = static_cast<TextView*>(start);
+  return static_cast<TextView*>(start);
+}
+
+std::span<TextView> TextArena::KeepViews(std::size_t count) {
+  if (count == 0) return {};
+  TextView* const views = ReserveViews(count);
   std::uninitialized_value_construct_n(views, count);
-  next_ = reinterpret_cast<char*>(views + count);
-  return {views, count};
+  return CommitViews(views, count);
 }
 
 }  // namespace quillstem

@@ -73,6 +73,14 @@ class TextArena {
   TextView Keep(std::initializer_list<TextView> pieces);
   // Room for `count` texts; not while a text is begun.
   std::span<TextView> KeepViews(std::size_t count);
+  // Room for up to `count` texts, left uninitialised for the caller to
+  // construct the first ones of, which CommitViews then takes; as Reserve
+  // for bytes.
+  TextView* ReserveViews(std::size_t count);
+  std::span<TextView> CommitViews(TextView* first, std::size_t count) {
+    next_ = reinterpret_cast<char*>(first + count);
+    return {first, count};
+  }
 
  private:
   void MakeRoom(std::size_t bytes);

@@ -21,7 +21,7 @@ constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code =
 // three included, and checks the one it finds: other control codes (a tab)
 // are rare in a declarations file, and with one test per word a line costs
 // 100 instructions instead of 190 with a search for the three exactly.
-std::size_t NextStop(const char* bytes, std::size_t size) {
+[[gnu::always_inline]] inline std::size_t NextStop(const char* bytes, std::size_t size) {
   constexpr unsigned char kAboveStops = '\r' + 1;
   static_assert('\0' < kAboveStops && '\n' < kAboveStops);
   for (std::size_t at = 0;; ++at) {
