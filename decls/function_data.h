@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
+#include <memory>
 #include <initializer_list>
-#include <memory_resource>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "decls/text_arena.h"
 #include "text/text.h"
@@ -66,6 +67,57 @@ struct FunctionData {
 // piece by piece.
 class FunctionList {
  public:
+  // Records come in blocks that never move: appending is a count's step and,
+  // once per block, one allocation. A deque, whose nodes hold seven records,
+  // took PROFILE instructions a record more.
+  static constexpr std::size_t kBlockRecords = 4096;
+  using Block = std::unique_ptr<FunctionData[]>;
+
+  // Steps along a block's records as a pointer does: the writers go through
+  // the list three times, and finding each record from its index cost them
+  // 8 instructions a record more.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = FunctionData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const FunctionData*;
+    using reference = const FunctionData&;
+
+    Iterator() = default;
+    // At record `index` of `blocks`, whose blocks are followed by an empty
+    // one: past the last record the iterator holds no record at all.
+    Iterator(const Block* blocks, std::size_t index) : block_(blocks + index / kBlockRecords) {
+      Enter(index % kBlockRecords);
+    }
+    reference operator*() const { return *record_; }
+    pointer operator->() const { return record_; }
+    Iterator& operator++() {
+      if (++record_ == blockEnd_) {
+        ++block_;
+        Enter(0);
+      }
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return record_ == other.record_; }
+
+   private:
+    void Enter(std::size_t offset) {
+      const FunctionData* const first = block_->get();
+      record_ = first == nullptr ? nullptr : first + offset;
+      blockEnd_ = first == nullptr ? nullptr : first + kBlockRecords;
+    }
+
+    const Block* block_ = nullptr;
+    const FunctionData* record_ = nullptr;
+    const FunctionData* blockEnd_ = nullptr;
+  };
+
   FunctionList() = default;
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
@@ -80,24 +132,38 @@ class FunctionList {
   TextView* ReserveViews(std::size_t count) { return views_.ReserveViews(count); }
   std::span<TextView> CommitViews(TextView* first, std::size_t count) { return views_.CommitViews(first, count); }
 
-  std::size_t size() const { return records_.size(); }
-  auto begin() const { return records_.begin(); }
-  auto end() const { return records_.end(); }
-  const FunctionData& front() const { return records_.front(); }
-  const FunctionData& back() const { return records_.back(); }
-  const FunctionData& operator[](std::size_t i) const { return records_[i]; }
+  std::size_t size() const { return size_; }
+  Iterator begin() const { return {blocks_.data(), 0}; }
+  Iterator end() const { return {blocks_.data(), size_}; }
+  const FunctionData& front() const { return (*this)[0]; }
+  const FunctionData& back() const { return (*this)[size_ - 1]; }
+  const FunctionData& operator[](std::size_t i) const { return blocks_[i / kBlockRecords][i % kBlockRecords]; }
 
  private:
-  // Records are made by FunctionData::AddFunction alone.
+  // Records are made by FunctionData::AddFunction alone. A block's records
+  // are made empty when it is allocated.
   friend struct FunctionData;
-  FunctionData& Append() { return records_.emplace_back(); }
+  FunctionData& Append() {
+    if (size_ % kBlockRecords == 0) {
+      blocks_.back() = std::make_unique<FunctionData[]>(kBlockRecords);
+      blocks_.emplace_back();
+    }
+    const std::size_t index = size_++;
+    return blocks_[index / kBlockRecords][index % kBlockRecords];
+  }
 
   TextArena texts_;
   // Apart from the texts, so that no view array waits for its alignment
   // (4 MB on a million records).
   TextArena views_;
-  std::pmr::monotonic_buffer_resource storage_;
-  std::pmr::deque<FunctionData> records_{&storage_};
+  // The blocks and, last, an empty one, where iterators end.
+  std::vector<Block> blocks_ = EmptyBlocks();
+  static std::vector<Block> EmptyBlocks() {
+    std::vector<Block> blocks;
+    blocks.emplace_back();
+    return blocks;
+  }
+  std::size_t size_ = 0;
 };
 
 inline FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
