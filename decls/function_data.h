@@ -144,12 +144,14 @@ class FunctionList {
   // are made empty when it is allocated.
   friend struct FunctionData;
   FunctionData& Append() {
-    if (size_ % kBlockRecords == 0) {
+    if (next_ == blockEnd_) {
       blocks_.back() = std::make_unique<FunctionData[]>(kBlockRecords);
+      next_ = blocks_.back().get();
+      blockEnd_ = next_ + kBlockRecords;
       blocks_.emplace_back();
     }
-    const std::size_t index = size_++;
-    return blocks_[index / kBlockRecords][index % kBlockRecords];
+    ++size_;
+    return *next_++;
   }
 
   TextArena texts_;
@@ -164,6 +166,8 @@ class FunctionList {
     return blocks;
   }
   std::size_t size_ = 0;
+  FunctionData* next_ = nullptr;  // the next record of the last block
+  FunctionData* blockEnd_ = nullptr;
 };
 
 inline FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {

@@ -110,14 +110,14 @@ class NameWatch {
 
   void See(char first) {
     const Word bit = Word{1} << (static_cast<unsigned char>(first) & 63u);
-    mayRepeat_ = mayRepeat_ || (firstCodes_ & bit) != 0;
+    repeated_ |= firstCodes_ & bit;
     firstCodes_ |= bit;
   }
-  bool MayRepeat() const { return mayRepeat_; }
+  bool MayRepeat() const { return repeated_ != 0; }
 
  private:
   Word firstCodes_ = 0;  // the low six bits of each first code
-  bool mayRepeat_ = false;
+  Word repeated_ = 0;
 };
 
 }  // namespace
@@ -140,6 +140,9 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
   const TextView fname{out, nameLength};
   out += nameLength;
   at += nameLength;
+  // A word after the name that may be read, for the pointer type's words:
+  // the parameters' texts overwrite it.
+  StoreWord(out, 0);
   if (at == end) return false;
   TextView rtype = "Void";
   if (const PaddedWord& word = TypeWordOf(*at); word.size != 0) {
@@ -162,8 +165,9 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
       // A blank after the comma belongs to the piece the reserved words are
       // compared with, and no word starts with one.
       bool mayBeReserved = true;
-      while (!first && at < end && *at == ' ') {
-        ++at;
+      if (!first && *at == ' ') {
+        do ++at;
+        while (at < end && *at == ' ');
         mayBeReserved = false;
       }
       if (count == kMaxPlainParameters) return false;
@@ -202,7 +206,7 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
 
   // The pointer type follows, in the same room (KeepLibraryNames).
   char* const pointerType = out;
-  out = WritePointerTypeName(fname, out);
+  out = WritePointerTypeNameOfPadded(fname, out);
   texts.Commit(out);
 
   FunctionData& record = FunctionData::AddFunction(list);

@@ -18,24 +18,9 @@ SymbolPieces DllSymbolName(TextView fname) {
 
 namespace {
 
+using symbol_detail::AsciiUpperCase;
+using symbol_detail::kHighBits;
 
-// Upper-cases eight codes below 128 at once: only "a" to "z" change there.
-// No byte carries into the next, since each is below 128.
-std::uint64_t AsciiUpperCase(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  const std::uint64_t fromA = word + kOnes * (0x80 - 'a');      // high bit: at least "a"
-  const std::uint64_t aboveZ = word + kOnes * (0x80 - 'z' - 1);  // high bit: above "z"
-  const std::uint64_t lower = fromA & ~aboveZ & kOnes * 0x80;
-  return word - (lower >> 2);  // 0x20 off each lower-case letter
-}
-
-constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
-
-// Names shorter than a word, and names with codes from 128 on. Apart, so
-// that the compiler's vector code for it leaves the usual path lean.
-[[gnu::noinline]] char* AppendUpperCaseByCode(TextView text, char* out) {
-  return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
-}
 
 // Every record's pointer type is upper-cased: a word at a time, the last
 // word overlapping the one before it, instead of a table look-up a code
@@ -55,10 +40,16 @@ char* AppendUpperCase(TextView text, char* out) {
       return out + size;
     }
   }
-  return AppendUpperCaseByCode(text, out);
+  return symbol_detail::AppendUpperCaseByCode(text, out);
 }
 
 }  // namespace
+
+// Names shorter than a word, and names with codes from 128 on. Apart, so
+// that the compiler's vector code for it leaves the usual path lean.
+[[gnu::noinline]] char* symbol_detail::AppendUpperCaseByCode(TextView text, char* out) {
+  return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
+}
 
 // "LP" and the upper-cased symbol, whose head is "d" or nothing: "LPD" is
 // written at once, and its "D" kept for a head.
