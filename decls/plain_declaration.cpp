@@ -22,8 +22,9 @@ namespace {
 using Word = std::uint64_t;
 constexpr std::size_t kWordSize = sizeof(Word);
 
-// A longer line goes through the general rules: the room reserved for a
-// record's text grows with the line.
+// The walk looks at no more codes than this, and a longer declaration goes
+// through the general rules: the room reserved for a record's text grows
+// with what the walk may see.
 constexpr std::size_t kLongestPlainLine = 1024;
 
 // A type word padded to a whole number of words, so that it is copied as
@@ -125,31 +126,34 @@ class NameWatch {
 // The walk reads each name a word at a time and copies it into the arena as
 // it reads it; the type words follow as whole words. The record's text is
 // fname and then the parameters, laid out as the general rules lay it out.
-bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
-  if (!list || line.size() < kWordSize || line.size() > kLongestPlainLine) return false;
-  const char* at = line.data();
-  const char* const end = at + line.size();
+std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list) {
+  if (!list || text.size() < kWordSize) return 0;
+  // The walk stops at every code below "0", line feeds and zero bytes among
+  // them, so it never runs past the line's end; it only needs a bound.
+  const std::size_t walked = std::min(text.size(), kLongestPlainLine);
+  const char* at = text.data();
+  const char* const end = at + walked;
   TextArena& texts = list->texts();
   // Each code of the line becomes at most a 14-code type word, and every
   // copy may run a word and a half beyond its end; the pointer type, as long
   // as the name and two more, fits in what is left.
-  char* out = texts.Reserve(2 * kWordSize * line.size() + 4 * kWordSize);
+  char* out = texts.Reserve(2 * kWordSize * walked + 4 * kWordSize);
 
   const std::size_t nameLength = CopyName(at, end, out).length;
-  if (nameLength == 0) return false;
+  if (nameLength == 0) return 0;
   const TextView fname{out, nameLength};
   out += nameLength;
   at += nameLength;
   // A word after the name that may be read, for the pointer type's words:
   // the parameters' texts overwrite it.
   StoreWord(out, 0);
-  if (at == end) return false;
+  if (at == end) return 0;
   TextView rtype = "Void";
   if (const PaddedWord& word = TypeWordOf(*at); word.size != 0) {
     rtype = TextView(word.bytes.data() + 1, word.size - 1);
-    if (++at == end) return false;
+    if (++at == end) return 0;
   }
-  if (*at++ != '(' || at == end) return false;
+  if (*at++ != '(' || at == end) return 0;
 
   // The parameters' views go straight where they are kept; nothing is taken
   // before the line is known to be plain. Views in an array of the walk's
@@ -170,11 +174,11 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
         while (at < end && *at == ' ');
         mayBeReserved = false;
       }
-      if (count == kMaxPlainParameters) return false;
+      if (count == kMaxPlainParameters) return 0;
       char* const param = out;
       const Name copied = CopyName(at, end, out);
       const std::size_t length = copied.length;
-      if (length == 0) return false;
+      if (length == 0) return 0;
       // A reserved word's underscores come first; no word with them is a
       // keyword, and no keyword with its "_" is a reserved word.
       const TextView name{at, length};
@@ -188,21 +192,20 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
       out += length;
       at += length;
       names.See(*param);
-      if (at == end) return false;
+      if (at == end) return 0;
       const PaddedWord& suffix = TypeWordOf(*at);
-      if (suffix.size != 0 && ++at == end) return false;
+      if (suffix.size != 0 && ++at == end) return 0;
       out = AppendTypeWord(suffix.size != 0 ? suffix : kTypeWords.integer, out);
       std::construct_at(params + count++, param, static_cast<std::size_t>(out - param));
       const char next = *at++;
       if (next == ')') break;
-      if (next != ',' || at == end) return false;
+      if (next != ',' || at == end) return 0;
     }
   }
-  // The declaration part ends at the line's first colon, which must come.
-  if (at == end) return false;
-  if (*at != ':' && FindByte(at, static_cast<std::size_t>(end - at), ':') == static_cast<std::size_t>(end - at)) {
-    return false;
-  }
+  // The declaration part ends at the line's first colon, which must come
+  // here: what a line may hold between the two is left to the general rules.
+  if (at == end || *at != ':') return 0;
+  const auto colon = static_cast<std::size_t>(at - text.data());
 
   // The pointer type follows, in the same room (KeepLibraryNames).
   char* const pointerType = out;
@@ -219,7 +222,7 @@ bool ParsePlainFunctionLine(TextView line, std::optional<FunctionList>& list) {
   } else {
     MendWindowsName(record);
   }
-  return true;
+  return colon;
 }
 
 }  // namespace quillstem

@@ -13,6 +13,8 @@
 namespace quillstem {
 namespace {
 
+using namespace std::string_view_literals;
+
 // A list that exists already, as it does for every line after a file's first
 // function line.
 void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", list); }
@@ -45,7 +47,7 @@ TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   std::optional<FunctionList> list;
     StartList(list);
-  ASSERT_TRUE(ParsePlainFunctionLine(c.line, list));
+  ASSERT_EQ(ParsePlainFunctionLine(c.line, list), c.line.find(':'));
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
   EXPECT_EQ(record.fname, c.fname);
@@ -76,8 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Other\xFF\xB5(\xE9t\xE9%):x", "Other\xFF\xB5", "Void", {"\xE9t\xE9:Int"}},
         PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):", "A12345678", "Void", {"abcdefgh:Int", "abcdefghijklmnopq:Float"}},
         PlainCase{"dx_(_):\"\"", "dx_", "Void", {"_:Int"}},
-        // What follows the ")" up to the colon is not looked at.
-        PlainCase{"Foo(a%)  (b.c*):x", "Foo", "Void", {"a:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
                   "Foo",
                   "Void",
@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
   const TextView lines[] = {
       "Foo%(a%, b#)",           // no colon
+      "Foo%(a%, b#)\nBar():x",  // none before the line's end
+      "Foo%(a%\n, b#):x",       // a line's end inside
+      "Foo%(a%\0, b#):x"sv,     // a zero byte ends a line too
+      "Foo%(a%\r, b#):x",       // a carriage return is dropped
+      "Foo(a%)  (b.c*):x",      // text between the ")" and the colon
       "Foo(a:Int)",             // the colon cuts the brackets
       "Foo%(a%, b#:x",          // no ")" before the colon
       "Foo%%(a%):x",            // two suffixes
@@ -108,16 +113,26 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
   for (TextView line : lines) {
     std::optional<FunctionList> list;
     StartList(list);
-    EXPECT_FALSE(ParsePlainFunctionLine(line, list)) << line;
+    EXPECT_EQ(ParsePlainFunctionLine(line, list), 0u) << ToUtf8(line);
     EXPECT_EQ(list->size(), 1u) << line;
   }
+}
+
+// The text may go on past the line, as the reader's buffer does: only the
+// line is read.
+TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
+  std::optional<FunctionList> list;
+  StartList(list);
+  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 11u);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_THAT(list->back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
 
 // The list's absence tells the driver that no line was a function line, so
 // the plain walk never creates it.
 TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
   std::optional<FunctionList> list;
-  EXPECT_FALSE(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list));
+  EXPECT_EQ(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list), 0u);
   EXPECT_FALSE(list.has_value());
 }
 
@@ -133,7 +148,7 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
       "class", "do", "H", "W", "W%", "a_3", "a", "p*", "e.Entity", "", " ", "\t", "b ", "ty%pe", "x\xE9", "\xB5",
       "abcdefgh", "abcdefghijklmnop", "x%#", "(", ":"};
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
-  const std::vector<std::string> tails = {"", "", " ", "x", "(b%)", ")", "%#$"};
+  const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
   std::mt19937 rng(20240601);
   const auto pick = [&rng](const std::vector<std::string>& pool) {
     return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
@@ -141,12 +156,12 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
   int taken = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string line = pick(names) + pick(suffixes) + "(";
-    const int count = std::uniform_int_distribution<int>(0, 18)(rng);
+    const int count = std::uniform_int_distribution<int>(0, 17)(rng);
     for (int n = 0; n < count; ++n) line += (n == 0 ? "" : pick(separators)) + pick(params);
     line += ")" + pick(tails) + ":\"x\"";
     std::optional<FunctionList> list;
     StartList(list);
-    if (!ParsePlainFunctionLine(line, list)) {
+    if (ParsePlainFunctionLine(line, list) == 0) {
       EXPECT_EQ(list->size(), 1u) << ToUtf8(line);
       continue;
     }

@@ -40,12 +40,19 @@ std::optional<Text> CheckLibraryLine(TextView line) {
 std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list) {
   FunctionLineParser parser;
   while (!file.AtEnd()) {
-    const TextView line = file.ReadLine();
-    if (line.empty()) continue;
     // Nearly every line is a function line that starts with its name: it has
     // nothing to trim and is no comment or library line, and the plain
-    // shape's one walk takes it. Everything else goes the long way.
-    if (MayStartPlainLine(line.front()) && ParsePlainFunctionLine(line, list)) continue;
+    // shape's one walk takes it where it lies in the reader's buffer; only
+    // the rest after its colon is searched for the line's end (PROFILE).
+    // Everything else goes the long way.
+    if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
+      if (const std::size_t colon = ParsePlainFunctionLine(rest, list); colon != 0) {
+        file.SkipLine(colon);
+        continue;
+      }
+    }
+    const TextView line = file.ReadLine();
+    if (line.empty()) continue;
     const TextView trimmed = TrimBlanks(line);
     if (LeftPart(trimmed, 1) == ";") continue;
     if (IsLibraryLine(trimmed)) {

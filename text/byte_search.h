@@ -57,31 +57,16 @@ std::size_t Search(const char* bytes, std::size_t size, Flag flag) {
   return size;
 }
 
-// Search for what is usually found some way on, such as a line's end: two
-// words a step while they fit, which halves the loop's own tests and
-// branches. For the line reader, PROFILE instead of PROFILE instructions a
-// line; for the short texts of the other searches it cost more than it saved.
-template <typename Flag>
-[[gnu::always_inline]] inline std::size_t SearchFar(const char* bytes, std::size_t size, Flag flag) {
-  std::size_t at = 0;
-  for (; at + 2 * sizeof(Word) <= size; at += 2 * sizeof(Word)) {
-    const Word low = flag(Load(bytes + at));
-    const Word high = flag(Load(bytes + at + sizeof(Word)));
-    if ((low | high) != 0) return at + (low != 0 ? FirstFlagged(low) : sizeof(Word) + FirstFlagged(high));
-  }
-  return at + Search(bytes + at, size - at, flag);
-}
-
 }  // namespace byte_search_detail
 
 // The position of the first byte below `limit` (at most 0x80) in
 // [bytes, bytes + size), or `size`: a control code. One subtraction flags
 // them all, where each exact byte sought costs one more test of the word.
 template <unsigned char limit>
-[[gnu::always_inline]] inline std::size_t FindBelow(const char* bytes, std::size_t size) {
+std::size_t FindBelow(const char* bytes, std::size_t size) {
   static_assert(limit <= 0x80, "a byte from 0x80 on has its high bit set and would never be flagged");
   using namespace byte_search_detail;
-  return SearchFar(bytes, size, [](Word word) { return Below(word, Broadcast(limit)); });
+  return Search(bytes, size, [](Word word) { return Below(word, Broadcast(limit)); });
 }
 
 // For a scan that looks at one word itself: the eight bytes at `bytes`, in
