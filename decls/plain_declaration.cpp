@@ -79,6 +79,8 @@ Word LoadBefore(const char* at, const char* end) {
 // colon, which ends the declaration.
 Word FlagStops(Word word) { return FlagBytesBelow<'0'>(word) | FlagBytesEqual(word, ':'); }
 
+constexpr Word kUnderscores = 0x0101010101010101u * '_';
+
 struct Name {
   std::size_t length;
   Word firstWord;  // its first eight codes and whatever follows them
@@ -185,8 +187,16 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
       std::size_t underscores = mayBeReserved ? ReservedNameMatches(name) : 0;
       if (underscores == 0) underscores = NameWatch::KeywordUnderscores(name);
       if (underscores != 0) {
-        std::memmove(out + underscores, out, length);
-        std::memset(out, '_', underscores);
+        // A name of a word or less, as reserved words and most keywords are,
+        // is in the word the copy began with: written again behind its
+        // underscores. (memmove and memset took 30 instructions.)
+        if (length <= kWordSize) {
+          StoreWord(out, kUnderscores);
+          StoreWord(out + underscores, copied.firstWord);
+        } else {
+          std::memmove(out + underscores, out, length);
+          std::memset(out, '_', underscores);
+        }
         out += underscores;
       }
       out += length;

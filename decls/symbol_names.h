@@ -46,9 +46,10 @@ char* AppendUpperCaseByCode(TextView text, char* out);
 }  // namespace symbol_detail
 
 // WritePointerTypeName for a name that is followed by at least a word of
-// bytes that may be read, whatever they hold, with room for a word more at
-// `out`, as the plain walk has them: whole words only, with no care for the
-// name's last few codes. PROFILE instead of PROFILE instructions a record.
+// bytes that may be read, with room for a word more at `out`, as the plain
+// walk has them: whole words only, with no care for the name's last few
+// codes, and the slow way when any byte of a word has its high bit set,
+// those after the name too. PROFILE instead of PROFILE instructions a record.
 inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
   using namespace symbol_detail;
   const SymbolPieces symbol = DllSymbolName(fname);
@@ -58,9 +59,7 @@ inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
   const TextView tail = symbol.tail;
   for (std::size_t at = 0; at < tail.size(); at += 8) {
     const std::uint64_t word = LoadWord(tail.data() + at);
-    const std::size_t codes = tail.size() - at;
-    const std::uint64_t mask = codes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * codes)) - 1;
-    if ((word & mask & kHighBits) != 0) return AppendUpperCaseByCode(tail, name);
+    if ((word & kHighBits) != 0) return AppendUpperCaseByCode(tail, name);
     StoreWord(name + at, AsciiUpperCase(word));
   }
   return name + tail.size();
