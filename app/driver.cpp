@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include <cstdlib>
+#include <memory_resource>
 
 #include "app/console.h"
 #include "app/conversion.h"
@@ -13,6 +14,7 @@ void RunConversion() {
   platform::GuardStandardStreams();
   const bool hasStandardOutput = platform::HasStandardOutput();
   platform::EnterExecutableFolder();
+  std::pmr::set_default_resource(&platform::LongLivedMemory());
 
   FilesInWorkingFolder files;
   StandardOutputLines standardOutput;

@@ -35,20 +35,28 @@ class InputFile final : public DeclarationsSource {
   std::uint64_t size_;
 };
 
+// Written over from its start: closed, it ends where the new bytes end.
 class OutputFile final : public OutputSink {
  public:
-  explicit OutputFile(Stream stream) : stream_(std::move(stream)) {}
+  OutputFile(Stream stream, bool writtenOver) : stream_(std::move(stream)), writtenOver_(writtenOver) {}
+  // Closed by unwinding (a fatal error, an output that failed to open), the
+  // file keeps only what this run wrote, as after an ordinary close: none of
+  // the earlier run's bytes may pass for part of this one's.
+  ~OutputFile() override { Close(); }
 
   bool Write(std::string_view bytes) override {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream_.get()) == bytes.size();
   }
   bool Close() override {
     if (!stream_) return true;
-    return std::fclose(stream_.release()) == 0;
+    const bool cut = !writtenOver_ || platform::CutAtWrittenEnd(stream_.get());
+    const bool closed = std::fclose(stream_.release()) == 0;
+    return cut && closed;
   }
 
  private:
   Stream stream_;
+  bool writtenOver_;
 };
 
 }  // namespace
@@ -68,7 +76,7 @@ std::unique_ptr<OutputSink> FilesInWorkingFolder::OpenOutput(TextView name) {
   // The line writer already gathers large blocks; a second buffer would only
   // copy them once more.
   std::setvbuf(stream.get(), nullptr, _IONBF, 0);
-  return std::make_unique<OutputFile>(std::move(stream));
+  return std::make_unique<OutputFile>(std::move(stream), file->writtenOver);
 }
 
 }  // namespace quillstem

@@ -1,7 +1,7 @@
 /* The physical limit the converter is measured against: copies SOURCE to
- * TARGET for each pair, as plainly as a program can, with the same kind of
- * opening as the converter's ("wb": create or empty). A TARGET of "-" only
- * reads its SOURCE, as the converter reads its declarations file. */
+ * TARGET for each pair, as plainly as a program can, opening TARGET as cp
+ * does ("wb": create or empty). A TARGET of "-" only reads its SOURCE, as
+ * the converter reads its declarations file. */
 #include <fcntl.h>
 #include <string.h>
 #include <unistd.h>

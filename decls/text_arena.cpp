@@ -16,24 +16,33 @@ constexpr std::size_t kBlockSize = std::size_t{4} << 20;
 
 }  // namespace
 
+TextArena::~TextArena() {
+  for (const Block& block : blocks_) memory_->deallocate(block.bytes, block.size);
+}
+
 void TextArena::MakeRoom(std::size_t bytes) {
+  if (memory_ == nullptr) memory_ = std::pmr::get_default_resource();
   const std::size_t begun = Length();
   // Room for the text begun, the new bytes and as much again, so that a line
   // of any length is moved a logarithmic number of times.
   const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
+  // Room in the list first: a block is never allocated without a place that
+  // gives it back.
+  blocks_.reserve(blocks_.size() + 1);
   // Left uninitialised: every byte is written before it is read.
-  std::unique_ptr<char[]> fresh(new char[size]);
-  char* const block = fresh.get();
+  const Block fresh{static_cast<char*>(memory_->allocate(size, alignof(std::max_align_t))), size};
+  char* const block = fresh.bytes;
   if (begun != 0) std::memcpy(block, text_, begun);
   // A block that the text begun was moved into before holds nothing else,
   // and nothing refers to the text but by its offset: once the text has
   // moved on, the block is given back. Kept, the blocks a huge line passed
   // through stayed to the end (a line of 1,000,000 parameters peaked at
   // 78 MB instead of 70 MB, one of 5,000,000 "%" at 91 MB instead of 62 MB).
-  if (begun != 0 && !blocks_.empty() && text_ == blocks_.back().get()) {
-    blocks_.back() = std::move(fresh);
+  if (begun != 0 && !blocks_.empty() && text_ == blocks_.back().bytes) {
+    memory_->deallocate(blocks_.back().bytes, blocks_.back().size);
+    blocks_.back() = fresh;
   } else {
-    blocks_.push_back(std::move(fresh));
+    blocks_.push_back(fresh);
   }
   text_ = block;
   next_ = block + begun;

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <memory>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -24,6 +24,7 @@ class TextArena {
   TextArena() = default;
   TextArena(const TextArena&) = delete;
   TextArena& operator=(const TextArena&) = delete;
+  ~TextArena();
 
   // A text written piece by piece at the arena's end. Between Begin and
   // Finish nothing else is taken from the arena, and the bytes written so far
@@ -85,7 +86,14 @@ class TextArena {
  private:
   void MakeRoom(std::size_t bytes);
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  // Blocks come from the default memory resource at the time of the first
+  // text, which the driver may have set to one suited to long-lived memory.
+  std::pmr::memory_resource* memory_ = nullptr;
+  struct Block {
+    char* bytes;
+    std::size_t size;
+  };
+  std::vector<Block> blocks_;
   char* text_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;

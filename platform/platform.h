@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory_resource>
 #include <optional>
 #include <span>
 
@@ -25,6 +26,11 @@ void GuardStandardStreams();
 // refuses bytes is a different thing and still counts as supplied. Asked
 // once, at start-up, after GuardStandardStreams.
 bool HasStandardOutput();
+
+// Memory for what lives until the process ends (the records and their
+// texts), in the blocks that suit the system best. The driver makes it the
+// default memory resource before anything is read.
+std::pmr::memory_resource& LongLivedMemory();
 
 // Makes the folder that holds the running executable the working directory,
 // so that input and outputs are found next to the program wherever it was
@@ -49,6 +55,10 @@ struct ReadableFile {
 struct WritableFile {
   std::FILE* stream;
   std::optional<FileIdentity> identity;
+  // A file on disk, written over from its start: what its earlier contents
+  // had beyond the new ones must be cut off (CutAtWrittenEnd) before it is
+  // closed. Devices and pipes have no earlier contents.
+  bool writtenOver = false;
 };
 
 // Opens a file for binary reading, or gives nothing when it cannot be opened
@@ -56,14 +66,23 @@ struct WritableFile {
 // treated as one that failed to open. Never waits for a pipe's writer.
 std::optional<ReadableFile> OpenRegularFileForReading(TextView name);
 
-// Opens a file for binary writing, creating it when missing, and empties it
-// only once this process holds it exclusively: it stays held against other
-// runs of the converter until the stream is closed. While another run holds
+// Opens a file for binary writing at its start, creating it when missing: it
+// stays held against other runs of the converter until the stream is closed.
+// The file is not emptied: its earlier bytes are written over and the rest
+// cut off at the end (CutAtWrittenEnd). Emptying first cost more than all of
+// the writing on a second run over the same declarations (a 130 kB glue
+// source: about 300 us to empty and 70 us to write again, against 35 us to
+// write over it, on ext4), and a killed run leaves a damaged file either way. While another run holds
 // it, waits for it to be let go (up to kOutputWaitSeconds). Gives nothing
 // when the file cannot be opened, when the wait runs out, or when the file is
 // one of `taken` under another name (the input, which emptying would
 // destroy, or an output already open).
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken);
+
+// Cuts a file opened by OpenOutputExclusively where the bytes written so far
+// end, after handing it every byte the stream buffers. False when that
+// fails: the file may still hold earlier bytes after the new ones.
+bool CutAtWrittenEnd(std::FILE* stream);
 
 // Long enough for another run to write even very large outputs; short
 // enough that a run stuck elsewhere (its console blocked, say) does not hold

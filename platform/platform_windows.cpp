@@ -110,6 +110,9 @@ bool HasStandardOutput() {
   return _fileno(stdout) >= 0;
 }
 
+// Large pages need a privilege that ordinary users lack.
+std::pmr::memory_resource& LongLivedMemory() { return *std::pmr::new_delete_resource(); }
+
 void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
 
 // Windows opens no pipe by a name in the folder, so nothing here can block.
@@ -126,14 +129,15 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
 }
 
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {
-  // Opened without emptying: it may be the input under another name.
+  // Opened without emptying: it may be the input under another name, and a
+  // file written over in place costs less than one emptied first.
   HANDLE const file = OpenForWritingAlone(Text(name), taken);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   // Only a file on disk has contents to lose or to empty; a device such as
   // NUL is written as it is.
   const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
   const std::optional<FileIdentity> identity = Identity(file);
-  if (onDisk && (IsTaken(identity, taken) || !SetEndOfFile(file))) {
+  if (onDisk && IsTaken(identity, taken)) {
     CloseHandle(file);
     return std::nullopt;
   }
@@ -147,7 +151,18 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
     _close(descriptor);
     return std::nullopt;
   }
-  return WritableFile{stream, identity};
+  return WritableFile{stream, identity, onDisk};
+}
+
+// Once the stream is flushed, the handle's position is the end of the bytes
+// written.
+bool CutAtWrittenEnd(std::FILE* stream) {
+  if (std::fflush(stream) != 0) return false;
+  HANDLE const file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  LARGE_INTEGER end{};
+  LARGE_INTEGER size{};
+  if (!SetFilePointerEx(file, LARGE_INTEGER{}, &end, FILE_CURRENT) || !GetFileSizeEx(file, &size)) return false;
+  return size.QuadPart == end.QuadPart || SetEndOfFile(file);
 }
 
 // One line of the box per console line; a message box breaks its text at

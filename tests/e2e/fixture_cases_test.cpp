@@ -19,20 +19,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Outputs of an earlier run over a longer declarations file: longer than any
+// case's own, so that a byte of them left behind the new contents shows.
+std::string EarlierOutput(std::string_view name) {
+  std::string bytes;
+  for (int line = 0; line < 20000; ++line) bytes.append(name).append(" of an earlier run\r\n");
+  return bytes;
+}
+
 class FixtureCase : public testing::Test {
  public:
-  explicit FixtureCase(std::string name) : name_(std::move(name)) {}
+  // Over earlier outputs, a case that writes its outputs must leave exactly
+  // them, and one that writes none must leave the earlier ones as they were.
+  FixtureCase(std::string name, bool overEarlierOutputs)
+      : name_(std::move(name)), overEarlierOutputs_(overEarlierOutputs) {}
   void TestBody() override;
 
  private:
   fs::path Expected(std::string_view file) const { return kCases / name_ / file; }
+  void ExpectOutputFile(const Sandbox& sandbox, std::string_view name) const;
 
   std::string name_;
+  bool overEarlierOutputs_;
 };
 
-void ExpectOutputFile(const Sandbox& sandbox, const fs::path& expected, std::string_view name) {
-  const std::optional<std::string> want = ReadIfPresent(expected);
+void FixtureCase::ExpectOutputFile(const Sandbox& sandbox, std::string_view name) const {
+  const fs::path expected = Expected(name);
+  std::optional<std::string> want = ReadIfPresent(expected);
   const fs::path actual = sandbox.programFolder() / name;
+  if (!want && overEarlierOutputs_) want = EarlierOutput(name);
   if (!want) {
     EXPECT_FALSE(fs::exists(actual)) << name << " should not have been created";
     return;
@@ -46,6 +61,10 @@ void FixtureCase::TestBody() {
   const Sandbox sandbox;
   const std::optional<std::string> declarations = ReadIfPresent(Expected(kDeclarationsName));
   if (declarations) sandbox.WriteDeclarations(*declarations);
+  if (overEarlierOutputs_) {
+    for (const std::string_view name : {kGlueName, kBindingName})
+      WriteBytes(sandbox.programFolder() / name, EarlierOutput(name));
+  }
 
   const ProcessResult result = sandbox.Run();
 
@@ -59,19 +78,24 @@ void FixtureCase::TestBody() {
   EXPECT_EQ(result.exitStatus, outcome == "fatal\n" ? 255 : 0);
   EXPECT_EQ(result.stdoutBytes, converter.ConsoleBytes(ReadIfPresent(Expected("expected.stdout")).value_or("")));
   EXPECT_EQ(result.stderrBytes, stderrBytes);
-  ExpectOutputFile(sandbox, Expected(kGlueName), kGlueName);
-  ExpectOutputFile(sandbox, Expected(kBindingName), kBindingName);
+  ExpectOutputFile(sandbox, kGlueName);
+  ExpectOutputFile(sandbox, kBindingName);
   if (declarations) {
     EXPECT_EQ(ReadBytes(sandbox.programFolder() / kDeclarationsName), *declarations) << "input was modified";
   }
   EXPECT_TRUE(fs::is_empty(sandbox.launchFolder())) << "the launch folder must stay untouched";
 }
 
-// One plain test per folder, named after it.
+// One plain test per folder, named after it, in a fresh folder and over the
+// outputs of an earlier run.
 const bool kRegistered = [] {
-  for (const std::string& name : CaseNames()) {
-    testing::RegisterTest("FixtureCases", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [name]() -> testing::Test* { return new FixtureCase(name); });
+  for (const bool overEarlierOutputs : {false, true}) {
+    for (const std::string& name : CaseNames()) {
+      testing::RegisterTest(overEarlierOutputs ? "OverEarlierOutputs" : "FixtureCases", name.c_str(), nullptr, nullptr,
+                            __FILE__, __LINE__, [name, overEarlierOutputs]() -> testing::Test* {
+                              return new FixtureCase(name, overEarlierOutputs);
+                            });
+    }
   }
   return true;
 }();

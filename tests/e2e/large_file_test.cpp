@@ -1,5 +1,7 @@
 // A declarations file far larger than any buffer or block of memory the
-// converter starts with: every record must come out whole and in order.
+// converter starts with, and than the memory it takes from the heap before
+// it turns to huge pages on Linux: every record must come out whole and in
+// order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRecords = 50000;
+constexpr int kRecords = 200000;
 constexpr std::string_view kOneRecord = "one_record";
 
 // The one_record case declares dxSetValue; record i here declares

@@ -99,6 +99,43 @@ TEST_F(OutputFaults, ModuleThatRefusesItsBytesIsAFatalError) {
   ExpectStreamError(sandbox.Run());
 }
 
+// Outputs are written over in place and cut where the new bytes end. A run
+// that fails part way must cut them there too: none of an earlier, longer
+// output may be left behind what this run wrote, as if it belonged to it.
+TEST(WrittenOverOutputs, WriteErrorLeavesOnlyWhatThisRunWrote) {
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "strace cannot fail one file's writes inside Wine";
+  std::string declarations = ".lib \"quillstem.dll\"\r\n";
+  for (int i = 0; i < 2000; ++i) declarations += "dxSetValue" + std::to_string(i) + "%(handle%, value#):\"d\"\r\n";
+  const Sandbox clean;
+  clean.WriteDeclarations(declarations);
+  ASSERT_EQ(clean.Run().exitStatus, 0);
+  const std::string fullGlue = clean.ReadOutput(kGlueName);
+  const std::string fullModule = clean.ReadOutput(kBindingName);
+
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(declarations);
+  const std::string earlier(4 << 20, 'x');
+  WriteBytes(sandbox.programFolder() / kGlueName, earlier);
+  WriteBytes(sandbox.programFolder() / kBindingName, earlier);
+  // The glue source takes its first block of bytes, then the disk is full.
+  ProcessRequest request;
+  request.argv = {"strace", "-f",
+                  "-o",     "/dev/null",
+                  "-P",     fs::canonical(sandbox.programFolder() / kGlueName).string(),
+                  "-e",     "trace=write",
+                  "-e",     "inject=write:error=ENOSPC:when=2"};
+  request.environment.emplace("LSAN_OPTIONS", "detect_leaks=0");
+  const ProcessResult result = sandbox.Run(request);
+  EXPECT_EQ(result.exitStatus, 255);
+  EXPECT_EQ(result.stderrBytes, "Error writing to stream");
+  const std::string glue = sandbox.ReadOutput(kGlueName);
+  const std::string module = sandbox.ReadOutput(kBindingName);
+  EXPECT_FALSE(glue.empty());
+  EXPECT_LT(glue.size(), fullGlue.size());
+  EXPECT_TRUE(fullGlue.starts_with(glue)) << "the glue source holds bytes this run did not write";
+  EXPECT_TRUE(fullModule.starts_with(module)) << "the module holds bytes this run did not write";
+}
+
 TEST_F(OutputFaults, ParserFatalErrorLeavesExistingOutputsUntouched) {
   WriteBytes(Output(kGlueName), "earlier glue");
   WriteBytes(Output(kBindingName), "earlier module");
