@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <memory_resource>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "decls/text_arena.h"
@@ -71,7 +73,10 @@ class FunctionList {
   // once per block, one allocation. A deque, whose nodes hold seven records,
   // took PROFILE instructions a record more.
   static constexpr std::size_t kBlockRecords = 4096;
-  using Block = std::unique_ptr<FunctionData[]>;
+  // Blocks come from the default memory resource at the time the list is
+  // made, which the driver may have set to one suited to long-lived memory.
+  using Block = FunctionData*;
+  static_assert(std::is_trivially_destructible_v<FunctionData>);
 
   // Steps along a block's records as a pointer does: the writers go through
   // the list three times, and finding each record from its index cost them
@@ -108,7 +113,7 @@ class FunctionList {
 
    private:
     void Enter(std::size_t offset) {
-      const FunctionData* const first = block_->get();
+      const FunctionData* const first = *block_;
       record_ = first == nullptr ? nullptr : first + offset;
       blockEnd_ = first == nullptr ? nullptr : first + kBlockRecords;
     }
@@ -121,6 +126,11 @@ class FunctionList {
   FunctionList() = default;
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
+  ~FunctionList() {
+    for (Block block : blocks_) {
+      if (block != nullptr) memory_->deallocate(block, kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+    }
+  }
 
   // Where the records' texts are kept, for as long as the list.
   TextArena& texts() { return texts_; }
@@ -145,10 +155,15 @@ class FunctionList {
   friend struct FunctionData;
   FunctionData& Append() {
     if (next_ == blockEnd_) {
-      blocks_.back() = std::make_unique<FunctionData[]>(kBlockRecords);
-      next_ = blocks_.back().get();
+      // Room in the list first: a block is never allocated without a place
+      // that gives it back.
+      blocks_.reserve(blocks_.size() + 1);
+      void* const block = memory_->allocate(kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+      next_ = static_cast<FunctionData*>(block);
+      std::uninitialized_value_construct_n(next_, kBlockRecords);
+      blocks_.back() = next_;
       blockEnd_ = next_ + kBlockRecords;
-      blocks_.emplace_back();
+      blocks_.emplace_back(nullptr);
     }
     ++size_;
     return *next_++;
@@ -158,13 +173,9 @@ class FunctionList {
   // Apart from the texts, so that no view array waits for its alignment
   // (4 MB on a million records).
   TextArena views_;
+  std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
   // The blocks and, last, an empty one, where iterators end.
-  std::vector<Block> blocks_ = EmptyBlocks();
-  static std::vector<Block> EmptyBlocks() {
-    std::vector<Block> blocks;
-    blocks.emplace_back();
-    return blocks;
-  }
+  std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);
   std::size_t size_ = 0;
   FunctionData* next_ = nullptr;  // the next record of the last block
   FunctionData* blockEnd_ = nullptr;

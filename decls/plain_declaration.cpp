@@ -99,7 +99,6 @@ struct Name {
   }
 }
 
-
 // The name rules (MendParameterNames) for the names of a plain line: none
 // has a "." or a "*" or is empty, so a name changes only when it is a
 // keyword, which then takes its "_" here. Names of different first codes

@@ -46,7 +46,7 @@ class PlainLineTest : public testing::TestWithParam<PlainCase> {};
 TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   std::optional<FunctionList> list;
-    StartList(list);
+  StartList(list);
   ASSERT_EQ(ParsePlainFunctionLine(c.line, list), c.line.find(':'));
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // After a blank, "global" is no reserved word but still a keyword.
         PlainCase{"dxMove(entity, x#, global):\"x\"", "dxMove", "Void", {"entity:Int", "x:Float", "_global:Int"}},
         PlainCase{"Foo(method,   int$):x", "Foo", "Void", {"__method:Int", "_int:CStringNative"}},
-        PlainCase{"FindWindow%(class$, title$):x", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
+        PlainCase{
+            "FindWindow%(class$, title$):x", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
         // Names that start alike go through the full rules.
         PlainCase{"Font%(H%, W%, E%, O%, W%):x", "Font", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Codes from 128 on are name codes, and names of eight codes and
         // more are read a word at a time.
         PlainCase{"Other\xFF\xB5(\xE9t\xE9%):x", "Other\xFF\xB5", "Void", {"\xE9t\xE9:Int"}},
-        PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):", "A12345678", "Void", {"abcdefgh:Int", "abcdefghijklmnopq:Float"}},
+        PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):",
+                  "A12345678",
+                  "Void",
+                  {"abcdefgh:Int", "abcdefghijklmnopq:Float"}},
         PlainCase{"dx_(_):\"\"", "dx_", "Void", {"_:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
                   "Foo",
@@ -87,27 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
 // Each of these is left to the general rules, and nothing is changed.
 TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
   const TextView lines[] = {
-      "Foo%(a%, b#)",           // no colon
-      "Foo%(a%, b#)\nBar():x",  // none before the line's end
-      "Foo%(a%\n, b#):x",       // a line's end inside
-      "Foo%(a%\0, b#):x"sv,     // a zero byte ends a line too
-      "Foo%(a%\r, b#):x",       // a carriage return is dropped
-      "Foo(a%)  (b.c*):x",      // text between the ")" and the colon
-      "Foo(a:Int)",             // the colon cuts the brackets
-      "Foo%(a%, b#:x",          // no ")" before the colon
-      "Foo%%(a%):x",            // two suffixes
-      "Foo %(a%):x",            // a blank before a suffix
-      "Foo%(a%, b# ):x",        // a blank before ")"
-      "Foo%( a%):x",            // a blank after "("
-      "Foo(a%,\tb):x",          // a tab after a comma
-      "Foo(a%,,b):x",           // an empty parameter
-      "Foo(a%,):x",             // a last empty one
-      "Foo(p*, x):x",           // a pointer
-      "Foo(e.Entity):x",        // an object
-      "Foo(a%#):x",             // a second suffix
-      "(a%, b):xyz",            // no name
-      "Foo)(a):xyz",            // ")" before "("
-      "F():x",                  // shorter than eight codes
+      "Foo%(a%, b#)",                              // no colon
+      "Foo%(a%, b#)\nBar():x",                     // none before the line's end
+      "Foo%(a%\n, b#):x",                          // a line's end inside
+      "Foo%(a%\0, b#):x"sv,                        // a zero byte ends a line too
+      "Foo%(a%\r, b#):x",                          // a carriage return is dropped
+      "Foo(a%)  (b.c*):x",                         // text between the ")" and the colon
+      "Foo(a:Int)",                                // the colon cuts the brackets
+      "Foo%(a%, b#:x",                             // no ")" before the colon
+      "Foo%%(a%):x",                               // two suffixes
+      "Foo %(a%):x",                               // a blank before a suffix
+      "Foo%(a%, b# ):x",                           // a blank before ")"
+      "Foo%( a%):x",                               // a blank after "("
+      "Foo(a%,\tb):x",                             // a tab after a comma
+      "Foo(a%,,b):x",                              // an empty parameter
+      "Foo(a%,):x",                                // a last empty one
+      "Foo(p*, x):x",                              // a pointer
+      "Foo(e.Entity):x",                           // an object
+      "Foo(a%#):x",                                // a second suffix
+      "(a%, b):xyz",                               // no name
+      "Foo)(a):xyz",                               // ")" before "("
+      "F():x",                                     // shorter than eight codes
       "Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q):x",  // more parameters than a plain line holds
   };
   for (TextView line : lines) {
@@ -140,13 +144,43 @@ TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
 // every line the plain walk takes gives what the general rules give.
 TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
   const std::vector<std::string> names = {
-      "dxF", "F", "dx", "", " G", "dx\xE9\xFF", "Name\xB5", "FindWindow", "type", "abcdefgh", "abcdefghi", "x.y", "0",
-      "A_1", "Create", "dxSetValue12345"};
+      "dxF",  "F",        "dx",        "",    " G", "dx\xE9\xFF", "Name\xB5", "FindWindow",
+      "type", "abcdefgh", "abcdefghi", "x.y", "0",  "A_1",        "Create",   "dxSetValue12345"};
   const std::vector<std::string> suffixes = {"", "", "%", "#", "$", " %", "%%", "*", ":"};
-  const std::vector<std::string> params = {
-      "x", "x%", "y#", "a$", "type", "type%", "method", "string$", "int", "global", "Global", "select", "end",
-      "class", "do", "H", "W", "W%", "a_3", "a", "p*", "e.Entity", "", " ", "\t", "b ", "ty%pe", "x\xE9", "\xB5",
-      "abcdefgh", "abcdefghijklmnop", "x%#", "(", ":"};
+  const std::vector<std::string> params = {"x",
+                                           "x%",
+                                           "y#",
+                                           "a$",
+                                           "type",
+                                           "type%",
+                                           "method",
+                                           "string$",
+                                           "int",
+                                           "global",
+                                           "Global",
+                                           "select",
+                                           "end",
+                                           "class",
+                                           "do",
+                                           "H",
+                                           "W",
+                                           "W%",
+                                           "a_3",
+                                           "a",
+                                           "p*",
+                                           "e.Entity",
+                                           "",
+                                           " ",
+                                           "\t",
+                                           "b ",
+                                           "ty%pe",
+                                           "x\xE9",
+                                           "\xB5",
+                                           "abcdefgh",
+                                           "abcdefghijklmnop",
+                                           "x%#",
+                                           "(",
+                                           ":"};
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
   const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
   std::mt19937 rng(20240601);

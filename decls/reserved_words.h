@@ -37,7 +37,9 @@ std::size_t CountMatches(TextView piece);
 // The lengths of the words that start with the code, as bits by code.
 inline constexpr std::array<std::uint16_t, 256> kWordLengthsByFirstCode = [] {
   std::array<std::uint16_t, 256> lengths{};
-  for (TextView word : ReservedWords) lengths[static_cast<unsigned char>(word.front())] |= static_cast<std::uint16_t>(1u << word.size());
+  for (TextView word : ReservedWords) {
+    lengths[static_cast<unsigned char>(word.front())] |= static_cast<std::uint16_t>(1u << word.size());
+  }
   return lengths;
 }();
 static_assert(std::ranges::all_of(ReservedWords, [](TextView word) { return word.size() < 16; }));
