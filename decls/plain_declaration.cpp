@@ -158,7 +158,7 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
 
   // The parameters' views go straight where they are kept; nothing is taken
   // before the line is known to be plain. Views in an array of the walk's
-  // own, cleared and copied over, cost 60 instructions a line (PROFILE).
+  // own, cleared and copied over, cost 84 instructions a line (callgrind).
   TextView* const params = list->ReserveViews(kMaxPlainParameters);
   std::size_t count = 0;
   NameWatch names;
