@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <memory_resource>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <type_traits>

@@ -33,7 +33,7 @@ namespace symbol_detail {
 // No byte carries into the next, since each is below 128.
 constexpr std::uint64_t AsciiUpperCase(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  const std::uint64_t fromA = word + kOnes * (0x80 - 'a');      // high bit: at least "a"
+  const std::uint64_t fromA = word + kOnes * (0x80 - 'a');       // high bit: at least "a"
   const std::uint64_t aboveZ = word + kOnes * (0x80 - 'z' - 1);  // high bit: above "z"
   const std::uint64_t lower = fromA & ~aboveZ & kOnes * 0x80;
   return word - (lower >> 2);  // 0x20 off each lower-case letter
