@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 #include "decls/text_arena.h"
 #include "text/text.h"
@@ -56,7 +59,8 @@ struct FunctionData {
   static constexpr TextView kNativePrefix = "qs_";
 
   // The list does not exist until the first function line is parsed; the
-  // driver tells "no function at all" by its absence.
+  // driver tells "no function at all" by its absence. Inline: every line
+  // makes a record.
   static FunctionData& AddFunction(std::optional<FunctionList>& list);
 };
 
@@ -65,9 +69,68 @@ struct FunctionData {
 // piece by piece.
 class FunctionList {
  public:
+  // Records come in blocks that never move: appending is a pointer's step
+  // and, once per block, one allocation. A deque, whose nodes hold seven
+  // records, took 13 instructions a record more (callgrind).
+  static constexpr std::size_t kBlockRecords = 4096;
+  // Blocks come from the default memory resource at the time the list is
+  // made, which the driver may have set to one suited to long-lived memory.
+  using Block = FunctionData*;
+  static_assert(std::is_trivially_destructible_v<FunctionData>);
+
+  // Steps along a block's records as a pointer does: the writers go through
+  // the list three times, and finding each record from its index cost them
+  // 8 instructions a record more.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = FunctionData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const FunctionData*;
+    using reference = const FunctionData&;
+
+    Iterator() = default;
+    // At record `index` of `blocks`, whose blocks are followed by an empty
+    // one: past the last record the iterator holds no record at all.
+    Iterator(const Block* blocks, std::size_t index) : block_(blocks + index / kBlockRecords) {
+      Enter(index % kBlockRecords);
+    }
+    reference operator*() const { return *record_; }
+    pointer operator->() const { return record_; }
+    Iterator& operator++() {
+      if (++record_ == blockEnd_) {
+        ++block_;
+        Enter(0);
+      }
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return record_ == other.record_; }
+
+   private:
+    void Enter(std::size_t offset) {
+      const FunctionData* const first = *block_;
+      record_ = first == nullptr ? nullptr : first + offset;
+      blockEnd_ = first == nullptr ? nullptr : first + kBlockRecords;
+    }
+
+    const Block* block_ = nullptr;
+    const FunctionData* record_ = nullptr;
+    const FunctionData* blockEnd_ = nullptr;
+  };
+
   FunctionList() = default;
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
+  ~FunctionList() {
+    for (Block block : blocks_) {
+      if (block != nullptr) memory_->deallocate(block, kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+    }
+  }
 
   // Where the records' texts are kept, for as long as the list.
   TextArena& texts() { return texts_; }
@@ -75,25 +138,52 @@ class FunctionList {
   TextView Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
   // Room for `count` texts of a record, as long-lived as Keep's copies.
   std::span<TextView> KeepViews(std::size_t count) { return views_.KeepViews(count); }
+  // The same, for views made one by one (see TextArena::ReserveViews).
+  TextView* ReserveViews(std::size_t count) { return views_.ReserveViews(count); }
+  std::span<TextView> CommitViews(TextView* first, std::size_t count) { return views_.CommitViews(first, count); }
 
-  std::size_t size() const { return records_.size(); }
-  auto begin() const { return records_.begin(); }
-  auto end() const { return records_.end(); }
-  const FunctionData& front() const { return records_.front(); }
-  const FunctionData& back() const { return records_.back(); }
-  const FunctionData& operator[](std::size_t i) const { return records_[i]; }
+  std::size_t size() const { return size_; }
+  Iterator begin() const { return {blocks_.data(), 0}; }
+  Iterator end() const { return {blocks_.data(), size_}; }
+  const FunctionData& front() const { return (*this)[0]; }
+  const FunctionData& back() const { return (*this)[size_ - 1]; }
+  const FunctionData& operator[](std::size_t i) const { return blocks_[i / kBlockRecords][i % kBlockRecords]; }
 
  private:
-  // Records are made by FunctionData::AddFunction alone.
+  // Records are made by FunctionData::AddFunction alone. A block's records
+  // are made empty when it is allocated.
   friend struct FunctionData;
-  FunctionData& Append() { return records_.emplace_back(); }
+  FunctionData& Append() {
+    if (next_ == blockEnd_) {
+      // Room in the list first: a block is never allocated without a place
+      // that gives it back.
+      blocks_.reserve(blocks_.size() + 1);
+      void* const block = memory_->allocate(kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+      next_ = static_cast<FunctionData*>(block);
+      std::uninitialized_value_construct_n(next_, kBlockRecords);
+      blocks_.back() = next_;
+      blockEnd_ = next_ + kBlockRecords;
+      blocks_.emplace_back(nullptr);
+    }
+    ++size_;
+    return *next_++;
+  }
 
   TextArena texts_;
   // Apart from the texts, so that no view array waits for its alignment
   // (4 MB on a million records).
   TextArena views_;
-  std::pmr::monotonic_buffer_resource storage_;
-  std::pmr::deque<FunctionData> records_{&storage_};
+  std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
+  // The blocks and, last, an empty one, where iterators end.
+  std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);
+  std::size_t size_ = 0;
+  FunctionData* next_ = nullptr;  // the next record of the last block
+  FunctionData* blockEnd_ = nullptr;
 };
+
+inline FunctionData& FunctionData::AddFunction(std::optional<FunctionList>& list) {
+  if (!list) list.emplace();
+  return list->Append();
+}
 
 }  // namespace quillstem

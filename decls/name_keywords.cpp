@@ -104,6 +104,20 @@ constinit const std::array<std::uint64_t, 256> kKeywordFilter = [] {
   return filter;
 }();
 
+constinit const std::array<std::uint32_t, 256> kKeywordLengthsByFirstCode = [] {
+  static_assert(kLongestKeyword < 32);
+  std::array<std::uint32_t, 256> lengths{};
+  const auto set = [&lengths](char first, std::size_t length) {
+    lengths[static_cast<unsigned char>(first)] |= std::uint32_t{1} << length;
+  };
+  for (TextView word : kMonkeyKeywords) {
+    set(word.front(), word.size());
+    set(static_cast<char>(word.front() - 'a' + 'A'), word.size());
+  }
+  for (TextView word : kCppKeywords) set(word.front(), word.size());
+  return lengths;
+}();
+
 bool IsRefusedKeywordOfLength(TextView name) {
   const char first = AsciiLower(name.front());
   if (first < 'a' || first > 'z') return false;

@@ -21,6 +21,10 @@ constexpr std::size_t KeywordFilterBit(TextView name) {
   return low5(name.front()) << 9 | low5(name.back()) << 4 | (name.size() & 15u);
 }
 
+// The lengths of the keywords that a name of the code may spell, as bits by
+// first code (both cases of a Monkey word's first letter).
+extern const std::array<std::uint32_t, 256> kKeywordLengthsByFirstCode;
+
 // IsRefusedKeyword for a name that passes the first look-up.
 bool IsRefusedKeywordOfLength(TextView name);
 
@@ -35,8 +39,14 @@ bool IsRefusedKeywordOfLength(TextView name);
 // the first code and the length alone let most of the benchmark's usual names
 // (name, scale, entity) through and cost some 40 instructions a declaration
 // more.
-inline bool IsRefusedKeyword(TextView name) {
+// Left to itself the compiler kept it out of line, where the calls cost 12
+// instructions a declaration (callgrind).
+[[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name) {
   if (name.empty() || name.size() > kLongestKeyword) return false;
+  // The first code and the length alone rule out most usual names (handle,
+  // value, x) with one look-up, before the filter's: 15 instructions a
+  // declaration less (callgrind).
+  if ((kKeywordLengthsByFirstCode[static_cast<unsigned char>(name.front())] >> name.size() & 1u) == 0) return false;
   const std::size_t bit = KeywordFilterBit(name);
   if ((kKeywordFilter[bit >> 6] >> (bit & 63u) & 1u) == 0) return false;
   return IsRefusedKeywordOfLength(name);

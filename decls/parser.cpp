@@ -7,23 +7,13 @@
 #include "decls/buildable_names.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
+#include "decls/type_suffixes.h"
 
 namespace quillstem {
 
 namespace {
 
 using Piece = FunctionLineParser::Piece;
-
-struct SuffixRewrite {
-  char suffix;
-  TextView typeWord;
-};
-
-constexpr std::array<SuffixRewrite, 3> kSuffixRewrites = {{
-    {'%', ":Int"},
-    {'#', ":Float"},
-    {'$', ":CStringNative"},
-}};
 
 // The declarations format replaces every "%", then every "#", then every
 // "$". No type word holds a suffix character, so one pass that replaces each
@@ -174,7 +164,6 @@ Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& t
   }
   Piece param = Trimmed(offset, texts);
   if (param.length != 0 && !typed) {
-    constexpr TextView kIntegerType = ":Int";  // a parameter without a suffix is an integer
     texts.Append(kIntegerType);
     param.length += kIntegerType.size();
   }

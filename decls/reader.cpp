@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decls/parser.h"
+#include "decls/plain_declaration.h"
 
 namespace quillstem {
 
@@ -13,6 +14,12 @@ bool IsLibraryLine(TextView trimmed) {
   const TextView start = LeftPart(trimmed, static_cast<std::ptrdiff_t>(kKeyword.size()));
   return std::equal(start.begin(), start.end(), kKeyword.begin(), kKeyword.end(),
                     [](char code, char keyword) { return ToLowerCase(code) == keyword; });
+}
+
+// Whether a line that starts with the code is neither a comment nor a
+// library line whatever follows, and may start a plain function line.
+bool MayStartPlainLine(char code) {
+  return static_cast<unsigned char>(code) > 32 && code != ';' && ToLowerCase(code) != '.';
 }
 
 // The library name is checked but not kept: the glue always loads the same DLL.
@@ -33,6 +40,19 @@ std::optional<Text> CheckLibraryLine(TextView line) {
 std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list) {
   FunctionLineParser parser;
   while (!file.AtEnd()) {
+    // Nearly every line is a function line that starts with its name: it has
+    // nothing to trim and is no comment or library line, and the plain
+    // shape's one walk takes it where it lies in the reader's buffer; only
+    // the rest after its colon is searched for the line's end: 42
+    // instructions a declaration less than reading the line first
+    // (callgrind).
+    // Everything else goes the long way.
+    if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
+      if (const std::size_t colon = ParsePlainFunctionLine(rest, list); colon != 0) {
+        file.SkipLine(colon);
+        continue;
+      }
+    }
     const TextView line = file.ReadLine();
     if (line.empty()) continue;
     const TextView trimmed = TrimBlanks(line);

@@ -18,8 +18,8 @@ using namespace std::string_view_literals;
 
 // Made in place: a list cannot be moved, its records point into it.
 struct Outcome {
-  explicit Outcome(std::string_view file) {
-    MemorySource source(file);
+  explicit Outcome(std::string_view file, std::size_t chunk = SIZE_MAX) {
+    MemorySource source(file, chunk);
     LineReader reader(source, file.size());
     stop = ReadDeclarations(reader, list);
   }
@@ -126,6 +126,49 @@ TEST(ReadDeclarationsTest, ColonBeforeTheClosingBracketIsFatal) {
     } catch (const FatalError& error) {
       EXPECT_EQ(error.message(), message);
     }
+  }
+}
+
+// Every record field the writers read, as one text per record.
+std::vector<Text> Records(const std::optional<FunctionList>& list) {
+  std::vector<Text> records;
+  if (!list) return records;
+  for (const FunctionData& record : *list) {
+    Text text = Join({record.fname, "|", record.rtype, "|", record.pointerType, "|", record.symbol().Joined(),
+                      record.hasNativeName ? "|native" : "|"});
+    for (TextView param : record.mparams) text.append("|").append(param);
+    records.push_back(std::move(text));
+  }
+  return records;
+}
+
+// Read in chunks of one byte, no line is ever whole in the reader's buffer
+// and every one goes the long way; read whole, most take the plain walk.
+// Between the two, lines straddle refills at every point. All give the same
+// records and stops.
+TEST(ReadDeclarationsTest, SameRecordsHoweverTheFileArrives) {
+  const std::string_view file =
+      "; header\r\n.lib \"quillstem.dll\"\r\n"
+      "dxFirst%(a%):\"dFirst\"\r\n"
+      "dxSetValue1%(handle%, value#, name$):\"dSetValue1\"\r\n"
+      "dxSetType5(handle%,type%):\"dSetType5\"\n"
+      "dxMoveEntity6(entity, x#, y#, z#, global):\"dMoveEntity6\"\r\n"
+      "dxVersion4%():\"dVersion4\"\0"
+      "FindWindow%(class$, title$):\"x\"\r\r\n"
+      "Font%(H%, W%, E%, O%, W%):\"x\"\r\n"
+      "  Spaced%( a ):\"x\"\r\n"
+      "Odd%(p*, e.Entity, ,):\"x\"\n"
+      "Cr\r%(a%):\"x\"\n"
+      "High\xE9\xB5(\xFFx%):\"x\"\n"
+      "dxTail%(a%) tail:\"x\" more\n"
+      "dxLast$(s$):\"dLast\""sv;
+  const Outcome whole(file);
+  ASSERT_TRUE(whole.list.has_value());
+  EXPECT_EQ(whole.list->size(), 13u);
+  for (std::size_t chunk = 1; chunk <= 80; ++chunk) {
+    const Outcome pieces(file, chunk);
+    EXPECT_EQ(Records(pieces.list), Records(whole.list)) << "chunk " << chunk;
+    EXPECT_EQ(pieces.stop, whole.stop) << "chunk " << chunk;
   }
 }
 

@@ -41,6 +41,14 @@ std::size_t reserved_detail::CountMatches(TextView piece) {
       std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, matches));
 }
 
+// Sizes and first codes first: string_view's == calls memcmp for every
+// word, some 400 instructions a name.
+std::size_t reserved_detail::CountEqualWords(TextView name) {
+  return static_cast<std::size_t>(std::count_if(
+      ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount,
+      [name](TextView word) { return word.size() == name.size() && word.front() == name.front() && word == name; }));
+}
+
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   const std::ptrdiff_t open = FindText(text, "(");
   const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, ")", open + 1);

@@ -1,8 +1,10 @@
 // Parameter names the generated sources cannot take as they stand.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "text/text.h"
@@ -32,7 +34,30 @@ inline constexpr std::array<bool, 256> kMayStartAMatch = [] {
 
 std::size_t CountMatches(TextView piece);
 
+// The lengths of the words that start with the code, as bits by code.
+inline constexpr std::array<std::uint16_t, 256> kWordLengthsByFirstCode = [] {
+  std::array<std::uint16_t, 256> lengths{};
+  for (TextView word : ReservedWords) {
+    lengths[static_cast<unsigned char>(word.front())] |= static_cast<std::uint16_t>(1u << word.size());
+  }
+  return lengths;
+}();
+static_assert(std::ranges::all_of(ReservedWords, [](TextView word) { return word.size() < 16; }));
+
+std::size_t CountEqualWords(TextView name);
+
 }  // namespace reserved_detail
+
+// ReservedWordMatches for a non-empty name that holds no suffix and no blank,
+// as the parameters of a plain declaration are read: a name is compared with
+// the words only when some word has its first code and its length, which
+// rules out "size" or "mode" as well as "handle" (though not "scale", which
+// is as long as "short").
+inline std::size_t ReservedNameMatches(TextView name) {
+  const std::uint16_t lengths = reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(name.front())];
+  if (name.size() >= 16 || (lengths >> name.size() & 1u) == 0) return 0;
+  return reserved_detail::CountEqualWords(name);
+}
 
 // How many table entries the bare name of `piece` (the piece without "%", "#"
 // and "$") equals: the number of "_" the piece is given. The piece is

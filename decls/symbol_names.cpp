@@ -1,30 +1,36 @@
 #include "decls/symbol_names.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace quillstem {
 
 SymbolPieces DllSymbolName(TextView fname) {
-  if (fname.starts_with("dx")) return {"d", fname.substr(2)};
+  // Code by code: starts_with went through compare and memcmp, 5
+  // instructions a declaration over the whole run (callgrind).
+  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.substr(2)};
   return {"", fname};
 }
 
-namespace {
-
-constexpr TextView kPointerPrefix = "LP";
-
-char* AppendUpperCase(TextView text, char* out) {
+// Code by code. Apart, so that the compiler's vector code for it leaves the
+// plain walk, which calls it for names with codes from 128 on, lean.
+[[gnu::noinline]] char* symbol_detail::AppendUpperCase(TextView text, char* out) {
   return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
 }
 
-}  // namespace
+// "LP" and the upper-cased symbol, whose head is "d" or nothing: "LPD" is
+// written at once, and its "D" kept for a head.
+char* WritePointerTypeName(TextView fname, char* out) {
+  const SymbolPieces symbol = DllSymbolName(fname);
+  constexpr std::array<char, 4> kPrefixes = {'L', 'P', 'D', 0};
+  std::memcpy(out, kPrefixes.data(), kPrefixes.size());
+  return symbol_detail::AppendUpperCase(symbol.tail, out + kPointerPrefix.size() + symbol.head.size());
+}
 
 TextView PointerTypeName(TextView fname, TextArena& texts) {
-  const SymbolPieces symbol = DllSymbolName(fname);
-  texts.Begin();
-  texts.Append(kPointerPrefix);
-  AppendUpperCase(symbol.tail, AppendUpperCase(symbol.head, texts.Extend(symbol.head.size() + symbol.tail.size())));
-  return texts.Finish();
+  char* const start = texts.Reserve(PointerTypeRoom(fname));
+  return texts.Commit(WritePointerTypeName(fname, start));
 }
 
 void KeepLibraryNames(FunctionData& record, TextArena& texts) {

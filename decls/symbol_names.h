@@ -1,8 +1,13 @@
 // The names under which the glue source finds a function in the library.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "decls/function_data.h"
 #include "decls/text_arena.h"
+#include "text/byte_search.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -15,6 +20,51 @@ SymbolPieces DllSymbolName(TextView fname);
 
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
+
+inline constexpr TextView kPointerPrefix = "LP";
+// What WritePointerTypeName needs at `out`: the name and a little over.
+constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + fname.size() + 2; }
+// Writes PointerTypeName(fname) at `out` and returns its end.
+char* WritePointerTypeName(TextView fname, char* out);
+
+namespace symbol_detail {
+
+// Upper-cases eight codes below 128 at once: only "a" to "z" change there.
+// No byte carries into the next, since each is below 128.
+constexpr std::uint64_t AsciiUpperCase(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  const std::uint64_t fromA = word + kOnes * (0x80 - 'a');       // high bit: at least "a"
+  const std::uint64_t aboveZ = word + kOnes * (0x80 - 'z' - 1);  // high bit: above "z"
+  const std::uint64_t lower = fromA & ~aboveZ & kOnes * 0x80;
+  return word - (lower >> 2);  // 0x20 off each lower-case letter
+}
+
+inline constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
+
+char* AppendUpperCase(TextView text, char* out);
+
+}  // namespace symbol_detail
+
+// WritePointerTypeName for a name that is followed by at least a word of
+// bytes that may be read, with room for a word more at `out`, as the plain
+// walk has them: whole words only, with no care for the name's last few
+// codes, and code by code when any byte of a word has its high bit set,
+// those after the name too: 17 instructions a declaration less than words
+// that stop at the name's end (callgrind, 10k -> 100k lines).
+inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
+  using namespace symbol_detail;
+  const SymbolPieces symbol = DllSymbolName(fname);
+  constexpr char kPrefixes[4] = {'L', 'P', 'D', 0};
+  std::memcpy(out, kPrefixes, sizeof kPrefixes);
+  char* const name = out + kPointerPrefix.size() + symbol.head.size();
+  const TextView tail = symbol.tail;
+  for (std::size_t at = 0; at < tail.size(); at += 8) {
+    const std::uint64_t word = LoadWord(tail.data() + at);
+    if ((word & kHighBits) != 0) return AppendUpperCase(tail, name);
+    StoreWord(name + at, AsciiUpperCase(word));
+  }
+  return name + tail.size();
+}
 
 // Fills the record's `pointerType` from its `fname`. It used to be made
 // again each time the glue source wrote it, a character at a time.

@@ -1,6 +1,7 @@
 #include "decls/text_arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -59,18 +60,20 @@ TextView TextArena::Keep(std::initializer_list<TextView> pieces) {
   return Finish();
 }
 
-std::span<TextView> TextArena::KeepViews(std::size_t count) {
-  if (count == 0) return {};
+TextView* TextArena::ReserveViews(std::size_t count) {
   Begin();
   const std::size_t bytes = count * sizeof(TextView) + alignof(TextView);
   if (bytes > static_cast<std::size_t>(end_ - next_)) MakeRoom(bytes);
-  void* start = next_;
-  std::size_t space = static_cast<std::size_t>(end_ - next_);
-  std::align(alignof(TextView), count * sizeof(TextView), start, space);
-  auto* const views = static_cast<TextView*>(start);
+  // The room above holds the few bytes up to the next multiple.
+  const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(next_) % alignof(TextView);
+  return reinterpret_cast<TextView*>(next_ + (misaligned == 0 ? 0 : alignof(TextView) - misaligned));
+}
+
+std::span<TextView> TextArena::KeepViews(std::size_t count) {
+  if (count == 0) return {};
+  TextView* const views = ReserveViews(count);
   std::uninitialized_value_construct_n(views, count);
-  next_ = reinterpret_cast<char*>(views + count);
-  return {views, count};
+  return CommitViews(views, count);
 }
 
 }  // namespace quillstem

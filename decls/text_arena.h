@@ -47,6 +47,20 @@ class TextArena {
     next_ += count;
     return room;
   }
+  // Room for at least `count` bytes at the arena's end, for a caller that
+  // writes whole words and works out the text's length as it goes: nothing
+  // is taken until Commit, so bytes written beyond the text are simply
+  // written over by the next one. Not while a text is begun.
+  char* Reserve(std::size_t count) {
+    Begin();
+    if (count > static_cast<std::size_t>(end_ - next_)) MakeRoom(count);
+    return next_;
+  }
+  // Takes the bytes from Reserve's pointer up to `end` as one text.
+  TextView Commit(char* end) {
+    next_ = end;
+    return Finish();
+  }
   // Bytes written since Begin.
   std::size_t Length() const { return static_cast<std::size_t>(next_ - text_); }
   // Takes back the last `count` bytes written.
@@ -60,6 +74,14 @@ class TextArena {
   TextView Keep(std::initializer_list<TextView> pieces);
   // Room for `count` texts; not while a text is begun.
   std::span<TextView> KeepViews(std::size_t count);
+  // Room for up to `count` texts, left uninitialised for the caller to
+  // construct the first ones of, which CommitViews then takes; as Reserve
+  // for bytes.
+  TextView* ReserveViews(std::size_t count);
+  std::span<TextView> CommitViews(TextView* first, std::size_t count) {
+    next_ = reinterpret_cast<char*>(first + count);
+    return {first, count};
+  }
 
  private:
   void MakeRoom(std::size_t bytes);

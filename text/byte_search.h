@@ -81,6 +81,22 @@ constexpr std::uint64_t FlagBytesEqual(std::uint64_t word, char target) {
   return Below(word ^ Broadcast(static_cast<unsigned char>(target)), kOnes);
 }
 
+// The high bit of every byte of `word` below `limit` (at most 0x80); only
+// the lowest one is exact.
+template <unsigned char limit>
+constexpr std::uint64_t FlagBytesBelow(std::uint64_t word) {
+  static_assert(limit <= 0x80, "a byte from 0x80 on has its high bit set and would never be flagged");
+  using namespace byte_search_detail;
+  return Below(word, Broadcast(limit));
+}
+
+// The position in memory of the lowest (exact) flag of a word of flags that
+// is not zero.
+inline std::size_t FirstFlaggedByte(std::uint64_t flags) { return byte_search_detail::FirstFlagged(flags); }
+
+// Writes the eight bytes of `word` at `bytes`, the lowest byte first.
+inline void StoreWord(char* bytes, std::uint64_t word) { std::memcpy(bytes, &word, sizeof word); }
+
 // The position of the first `target` in [bytes, bytes + size), or `size`.
 inline std::size_t FindByte(const char* bytes, std::size_t size, char target) {
   return byte_search_detail::Search(bytes, size, [target](std::uint64_t word) { return FlagBytesEqual(word, target); });

@@ -9,6 +9,12 @@ namespace quillstem {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+// Bytes past those read that the scan for a line's end may look at, so that
+// it goes two whole words a step to the end of what was read; what it finds
+// there does not count. Without them a scan's last few bytes went one by
+// one, and the code for that made the usual short scan dearer too: a line
+// cost 100 instructions in TakeWholeLine instead of PROFILE.
+constexpr std::size_t kSlack = 16;
 
 constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code == '\r'; }
 
@@ -21,19 +27,30 @@ constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code =
 // three included, and checks the one it finds: other control codes (a tab)
 // are rare in a declarations file, and with one test per word a line costs
 // 100 instructions instead of 190 with a search for the three exactly.
+// `bytes` is followed by kSlack bytes that may be read.
 std::size_t NextStop(const char* bytes, std::size_t size) {
   constexpr unsigned char kAboveStops = '\r' + 1;
   static_assert('\0' < kAboveStops && '\n' < kAboveStops);
-  for (std::size_t at = 0;; ++at) {
-    at += FindBelow<kAboveStops>(bytes + at, size - at);
-    if (at == size || IsStop(bytes[at])) return at;
+  constexpr std::size_t kStep = 2 * sizeof(std::uint64_t);
+  static_assert(kStep <= kSlack);
+  for (std::size_t at = 0; at < size;) {
+    const std::uint64_t low = FlagBytesBelow<kAboveStops>(LoadWord(bytes + at));
+    const std::uint64_t high = FlagBytesBelow<kAboveStops>(LoadWord(bytes + at + sizeof(std::uint64_t)));
+    if ((low | high) == 0) {
+      at += kStep;
+      continue;
+    }
+    const std::size_t found = at + (low != 0 ? FirstFlaggedByte(low) : sizeof(std::uint64_t) + FirstFlaggedByte(high));
+    if (found >= size || IsStop(bytes[found])) return std::min(found, size);
+    at = found + 1;
   }
+  return size;
 }
 
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::uint64_t size)
-    : source_(source), remaining_(size), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : source_(source), remaining_(size), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + kSlack)) {}
 
 bool LineReader::AtEnd() const { return position_ == filled_ && (remaining_ == 0 || exhausted_); }
 
@@ -48,7 +65,25 @@ bool LineReader::Refill() {
   position_ = 0;
   filled_ = got;
   remaining_ -= got;
+  // Whatever they hold, the bytes a scan may look at past those read are
+  // given a value.
+  std::fill_n(buffer_.get() + filled_, kSlack, '\0');
   return true;
+}
+
+std::size_t LineReader::TakeWholeLine() {
+  const char* const line = buffer_.get() + position_;
+  const std::size_t size = filled_ - position_;
+  const std::size_t stop = NextStop(line, size);
+  if (stop < size && line[stop] != '\r') {
+    position_ += stop + 1;
+    return stop;
+  }
+  if (stop + 1 < size && line[stop + 1] == '\n') {
+    position_ += stop + 2;
+    return stop;
+  }
+  return kNotWhole;
 }
 
 TextView LineReader::ReadLine() {
@@ -57,35 +92,41 @@ TextView LineReader::ReadLine() {
   // lies, without a copy.
   if (position_ < filled_ || Refill()) {
     const char* const line = buffer_.get() + position_;
-    const std::size_t size = filled_ - position_;
-    const std::size_t stop = NextStop(line, size);
-    if (stop < size && line[stop] != '\r') {
-      position_ += stop + 1;
-      return {line, stop};
-    }
-    if (stop + 1 < size && line[stop + 1] == '\n') {
-      position_ += stop + 2;
-      return {line, stop};
-    }
+    if (const std::size_t length = TakeWholeLine(); length != kNotWhole) return {line, length};
   }
   return ReadLineInPieces();
 }
 
-TextView LineReader::ReadLineInPieces() {
-  line_.clear();
+template <typename Keep>
+void LineReader::ConsumeLine(Keep keep) {
   while (position_ < filled_ || Refill()) {
     const char* const rest = buffer_.get() + position_;
     const std::size_t size = filled_ - position_;
     const std::size_t stop = NextStop(rest, size);
-    line_.append(rest, stop);
+    keep(TextView(rest, stop));
     if (stop == size) {
       position_ = filled_;
       continue;
     }
     position_ += stop + 1;
-    if (rest[stop] != '\r') break;  // carriage returns are dropped, the rest ends the line
+    if (rest[stop] != '\r') return;  // carriage returns are dropped, the rest ends the line
   }
+}
+
+TextView LineReader::ReadLineInPieces() {
+  line_.clear();
+  ConsumeLine([this](TextView piece) { line_.append(piece); });
   return line_;
+}
+
+TextView LineReader::Buffered() {
+  if (position_ == filled_ && !Refill()) return {};
+  return {buffer_.get() + position_, filled_ - position_};
+}
+
+void LineReader::SkipLine(std::size_t count) {
+  position_ += count;
+  if (TakeWholeLine() == kNotWhole) ConsumeLine([](TextView /*piece*/) {});
 }
 
 }  // namespace quillstem

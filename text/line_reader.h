@@ -35,9 +35,27 @@ class LineReader {
   // the next call: it points into the reader's own buffers.
   TextView ReadLine();
 
+  // For a caller that can take a line where it lies: the bytes from the
+  // read position to the end of those read so far, at least one unless the
+  // file is at its end. They start the next line and often hold all of it
+  // and more. Good until the next call.
+  TextView Buffered();
+  // Consumes the first `count` bytes of Buffered(), none of which may be a
+  // line feed, a zero byte or a carriage return, and then the rest of their
+  // line, its end included, just as ReadLine would.
+  void SkipLine(std::size_t count);
+
  private:
+  // The usual line, whole in the buffer at the read position with no carriage
+  // return but one just before its line feed: consumes it with its end and
+  // returns its length. Otherwise consumes nothing and returns kNotWhole.
+  static constexpr std::size_t kNotWhole = SIZE_MAX;
+  std::size_t TakeWholeLine();
   // A line that spans buffer refills or holds carriage returns inside.
   TextView ReadLineInPieces();
+  // Consumes the rest of the line, handing `keep` each of its pieces.
+  template <typename Keep>
+  void ConsumeLine(Keep keep);
   bool Refill();
 
   ByteSource& source_;

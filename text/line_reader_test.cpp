@@ -65,6 +65,45 @@ TEST_P(LineReaderLinesTest, OneByteAtATime) { EXPECT_EQ(ReadAll(GetParam().bytes
 
 TEST_P(LineReaderLinesTest, ThreeBytesAtATime) { EXPECT_EQ(ReadAll(GetParam().bytes, 3), GetParam().lines); }
 
+// A line taken where it lies: whatever part of its start the caller has
+// seen, SkipLine leaves the reader where ReadLine would have, refills, carriage
+// returns and all.
+TEST_P(LineReaderLinesTest, SkipLineEndsWhereReadLineEnds) {
+  const LinesCase& c = GetParam();
+  for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, SIZE_MAX}) {
+    for (std::size_t skipped = 0; skipped < c.lines.size(); ++skipped) {
+      for (const std::size_t seen : {std::size_t{0}, std::size_t{1}, std::size_t{2}, SIZE_MAX}) {
+        MemorySource source(c.bytes, chunk);
+        LineReader reader(source, c.bytes.size());
+        std::vector<Text> lines;
+        for (std::size_t i = 0; !reader.AtEnd() && i < 1000; ++i) {
+          if (i != skipped) {
+            lines.emplace_back(reader.ReadLine());
+            continue;
+          }
+          // No more than the buffered bytes before the first code that may
+          // end or change the line.
+          const TextView rest = reader.Buffered();
+          const std::size_t count = std::min({seen, rest.size(), rest.find_first_of("\n\r\0"sv)});
+          reader.SkipLine(count);
+        }
+        std::vector<Text> expected = c.lines;
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(skipped));
+        EXPECT_EQ(lines, expected) << "chunk " << chunk << ", line " << skipped << ", seen " << seen;
+      }
+    }
+  }
+}
+
+TEST(LineReaderTest, NothingIsBufferedAtTheEnd) {
+  MemorySource source("ab\n"sv);
+  LineReader reader(source, 3);
+  EXPECT_EQ(reader.Buffered(), "ab\n");
+  reader.SkipLine(2);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Buffered(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, LineReaderLinesTest, testing::ValuesIn(kLinesCases),
                          [](const testing::TestParamInfo<LinesCase>& param_info) {
                            return std::string(param_info.param.name);

@@ -1,0 +1,31 @@
+// The shape nearly every function line has, parsed in one look.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "decls/function_data.h"
+#include "text/text.h"
+
+namespace quillstem {
+
+// A plain function line starts with its declaration
+//
+//   Name[suffix](name[suffix], name[suffix], ...):
+//
+// and its first colon follows the ")". A name is a run of codes from "0" up
+// other than ":" (letters, digits, "_", codes from 128 on); a parameter may
+// follow its comma after blanks (" " only); there is no blank elsewhere, and
+// at most kMaxPlainParameters parameters.
+inline constexpr std::size_t kMaxPlainParameters = 16;
+
+// `text` starts with a line and may go on past its end (the line reader's
+// buffer). For a plain line, while `list` exists, appends the very record
+// that FunctionLineParser::ParseFunctionLine gives for the line's part
+// before its colon and returns the colon's position. For any other line it
+// returns 0 and leaves everything as it was, for the reader to take the
+// line through the general rules: the odd lines, and the first function
+// line of a file, which creates the list.
+std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list);
+
+}  // namespace quillstem

@@ -1,0 +1,211 @@
+#include "decls/plain_declaration.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "decls/parser.h"
+
+namespace quillstem {
+namespace {
+
+using namespace std::string_view_literals;
+
+// A list that exists already, as it does for every line after a file's first
+// function line.
+void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", list); }
+
+// The record the general rules give for the line's part before its colon.
+void ExpectSameAsGeneralRules(TextView line, const FunctionData& plain) {
+  std::optional<FunctionList> list;
+  FunctionLineParser().ParseFunctionLine(line.substr(0, line.find(':')), list);
+  const FunctionData& general = list->back();
+  EXPECT_EQ(plain.fname, general.fname) << ToUtf8(line);
+  EXPECT_EQ(plain.rtype, general.rtype) << ToUtf8(line);
+  EXPECT_THAT(plain.mparams, testing::ElementsAreArray(general.mparams)) << ToUtf8(line);
+  EXPECT_EQ(plain.pointerType, general.pointerType) << ToUtf8(line);
+  EXPECT_EQ(plain.symbol().Joined(), general.symbol().Joined()) << ToUtf8(line);
+  EXPECT_EQ(plain.hasNativeName, general.hasNativeName) << ToUtf8(line);
+}
+
+struct PlainCase {
+  TextView line;
+  TextView fname;
+  TextView rtype;
+  std::vector<TextView> mparams;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << ToUtf8(c.line); }
+
+class PlainLineTest : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
+  const PlainCase& c = GetParam();
+  std::optional<FunctionList> list;
+  StartList(list);
+  ASSERT_EQ(ParsePlainFunctionLine(c.line, list), c.line.find(':'));
+  ASSERT_EQ(list->size(), 2u);
+  const FunctionData& record = list->back();
+  EXPECT_EQ(record.fname, c.fname);
+  EXPECT_EQ(record.rtype, c.rtype);
+  EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
+  ExpectSameAsGeneralRules(c.line, record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlainLineTest,
+    testing::Values(
+        PlainCase{"dxSetValue1%(handle%, value#, name$):\"dSetValue1\"",
+                  "dxSetValue1",
+                  "Int",
+                  {"handle:Int", "value:Float", "name:CStringNative"}},
+        PlainCase{"dxVersion4%():\"dVersion4\"", "dxVersion4", "Int", {""}},
+        PlainCase{"dxSetType5(handle%,type%):\"x\"", "dxSetType5", "Void", {"handle:Int", "_type:Int"}},
+        // After a blank, "global" is no reserved word but still a keyword.
+        PlainCase{"dxMove(entity, x#, global):\"x\"", "dxMove", "Void", {"entity:Int", "x:Float", "_global:Int"}},
+        PlainCase{"Foo(method,   int$):x", "Foo", "Void", {"__method:Int", "_int:CStringNative"}},
+        PlainCase{
+            "FindWindow%(class$, title$):x", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
+        // Names that start alike go through the full rules.
+        PlainCase{"Font%(H%, W%, E%, O%, W%):x", "Font", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
+        PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
+        PlainCase{"F(type,method):", "F", "Void", {"_type:Int", "__method:Int"}},
+        // Codes from 128 on are name codes, and names of eight codes and
+        // more are read a word at a time.
+        PlainCase{"Other\xFF\xB5(\xE9t\xE9%):x", "Other\xFF\xB5", "Void", {"\xE9t\xE9:Int"}},
+        PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):",
+                  "A12345678",
+                  "Void",
+                  {"abcdefgh:Int", "abcdefghijklmnopq:Float"}},
+        PlainCase{"dx_(_):\"\"", "dx_", "Void", {"_:Int"}},
+        PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
+                  "Foo",
+                  "Void",
+                  {"a:Int", "b:Int", "c:Int", "d:Int", "e:Int", "f:Int", "g:Int", "h:Int", "i:Int", "j:Int", "k:Int",
+                   "l:Int", "m:Int", "n:Int", "o:Int", "p:Int"}}));
+
+// Each of these is left to the general rules, and nothing is changed.
+TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
+  const TextView lines[] = {
+      "Foo%(a%, b#)",                              // no colon
+      "Foo%(a%, b#)\nBar():x",                     // none before the line's end
+      "Foo%(a%\n, b#):x",                          // a line's end inside
+      "Foo%(a%\0, b#):x"sv,                        // a zero byte ends a line too
+      "Foo%(a%\r, b#):x",                          // a carriage return is dropped
+      "Foo(a%)  (b.c*):x",                         // text between the ")" and the colon
+      "Foo(a:Int)",                                // the colon cuts the brackets
+      "Foo%(a%, b#:x",                             // no ")" before the colon
+      "Foo%%(a%):x",                               // two suffixes
+      "Foo %(a%):x",                               // a blank before a suffix
+      "Foo%(a%, b# ):x",                           // a blank before ")"
+      "Foo%( a%):x",                               // a blank after "("
+      "Foo(a%,\tb):x",                             // a tab after a comma
+      "Foo(a%,,b):x",                              // an empty parameter
+      "Foo(a%,):x",                                // a last empty one
+      "Foo(p*, x):x",                              // a pointer
+      "Foo(e.Entity):x",                           // an object
+      "Foo(a%#):x",                                // a second suffix
+      "(a%, b):xyz",                               // no name
+      "Foo)(a):xyz",                               // ")" before "("
+      "F():x",                                     // shorter than eight codes
+      "Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q):x",  // more parameters than a plain line holds
+  };
+  for (TextView line : lines) {
+    std::optional<FunctionList> list;
+    StartList(list);
+    EXPECT_EQ(ParsePlainFunctionLine(line, list), 0u) << ToUtf8(line);
+    EXPECT_EQ(list->size(), 1u) << line;
+  }
+}
+
+// The text may go on past the line, as the reader's buffer does: only the
+// line is read.
+TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
+  std::optional<FunctionList> list;
+  StartList(list);
+  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 11u);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_THAT(list->back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
+}
+
+// The list's absence tells the driver that no line was a function line, so
+// the plain walk never creates it.
+TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
+  std::optional<FunctionList> list;
+  EXPECT_EQ(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list), 0u);
+  EXPECT_FALSE(list.has_value());
+}
+
+// Random declarations, mostly of the plain shape and often just off it:
+// every line the plain walk takes gives what the general rules give.
+TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
+  const std::vector<std::string> names = {
+      "dxF",  "F",        "dx",        "",    " G", "dx\xE9\xFF", "Name\xB5", "FindWindow",
+      "type", "abcdefgh", "abcdefghi", "x.y", "0",  "A_1",        "Create",   "dxSetValue12345"};
+  const std::vector<std::string> suffixes = {"", "", "%", "#", "$", " %", "%%", "*", ":"};
+  const std::vector<std::string> params = {"x",
+                                           "x%",
+                                           "y#",
+                                           "a$",
+                                           "type",
+                                           "type%",
+                                           "method",
+                                           "string$",
+                                           "int",
+                                           "global",
+                                           "Global",
+                                           "select",
+                                           "end",
+                                           "class",
+                                           "do",
+                                           "H",
+                                           "W",
+                                           "W%",
+                                           "a_3",
+                                           "a",
+                                           "p*",
+                                           "e.Entity",
+                                           "",
+                                           " ",
+                                           "\t",
+                                           "b ",
+                                           "ty%pe",
+                                           "x\xE9",
+                                           "\xB5",
+                                           "abcdefgh",
+                                           "abcdefghijklmnop",
+                                           "x%#",
+                                           "(",
+                                           ":"};
+  const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
+  const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
+  std::mt19937 rng(20240601);
+  const auto pick = [&rng](const std::vector<std::string>& pool) {
+    return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
+  };
+  int taken = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line = pick(names) + pick(suffixes) + "(";
+    const int count = std::uniform_int_distribution<int>(0, 17)(rng);
+    for (int n = 0; n < count; ++n) line += (n == 0 ? "" : pick(separators)) + pick(params);
+    line += ")" + pick(tails) + ":\"x\"";
+    std::optional<FunctionList> list;
+    StartList(list);
+    if (ParsePlainFunctionLine(line, list) == 0) {
+      EXPECT_EQ(list->size(), 1u) << ToUtf8(line);
+      continue;
+    }
+    ++taken;
+    ExpectSameAsGeneralRules(line, list->back());
+  }
+  // Enough lines of each kind to be a test at all.
+  EXPECT_GT(taken, 500);
+  EXPECT_LT(taken, 18000);
+}
+
+}  // namespace
+}  // namespace quillstem
