@@ -35,10 +35,13 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
 }
 
 // Copies a piece into a buffer with room for it and kCopyPadding bytes more.
-inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
-inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
-inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
-inline char* CopyPiece(char code, char* out) {
+// Always inlined: left to the compiler, the padded text's copy became a call
+// once the writers were inlined into the run (1,211 instead of 1,139
+// instructions per declaration, callgrind).
+[[gnu::always_inline]] inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
+[[gnu::always_inline]] inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
+[[gnu::always_inline]] inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
+[[gnu::always_inline]] inline char* CopyPiece(char code, char* out) {
   *out = code;
   return out + 1;
 }
@@ -55,7 +58,7 @@ void CopyLiteralBlocks(const char* literal, char* out, std::index_sequence<block
 }
 
 template <std::size_t size>
-char* CopyPiece(const char (&literal)[size], char* out) {
+[[gnu::always_inline]] inline char* CopyPiece(const char (&literal)[size], char* out) {
   constexpr std::size_t n = size - 1;
   if constexpr (n <= 32) {
     return CopyShort(AsPiece(literal), out);
