@@ -172,8 +172,9 @@ def measure_line_ends(exe: Path, work: Path, reps: int, report: Report) -> None:
 def measure_real_size(exe: Path, helpers: Helpers, work: Path, reps: int, report: Report) -> None:
     """A file of real size, where start-up is most of a run, against a static
     program that does nothing at all and against the static copy of the same
-    bytes. All are started directly (no GNU time in between), with the
-    outputs of the run before present."""
+    bytes, both as cp writes them (emptied first) and as the converter does
+    (written over, then cut). All are started directly (no GNU time in
+    between), with the outputs of the run before present."""
     folder, converter = case_folder(work, "real-400", exe, lambda path: inputs.write_function_list(path, 400))
     first = interleaved({"converter": (folder, [str(converter)])}, 1, peak=False)["converter"]
     check_run("400 records", folder, first.status, 0, 400)
@@ -181,12 +182,13 @@ def measure_real_size(exe: Path, helpers: Helpers, work: Path, reps: int, report
     for name in OUTPUTS:
         shutil.copyfile(folder / name, folder / f"reference-{name}")
         copy += [f"reference-{name}", f"copy-{name}"]
+    over = [copy[0], "--over"] + copy[1:]
     commands = {"converter": (folder, [str(converter)]), "nothing": (folder, [str(helpers.nothing)]),
-                "copy": (folder, copy)}
+                "copy": (folder, copy), "over": (folder, over)}
     times = interleaved(commands, max(reps, 101), peak=False)
     size = (folder / "quillstem.decls").stat().st_size
     labels = {"converter": f"400 records ({size / 1000:.0f} kB in)", "nothing": "static do-nothing program",
-              "copy": "static copy of the same bytes"}
+              "copy": "static copy of the same bytes", "over": "the same, written over as the converter does"}
     for name, label in labels.items():
         report.rows.append([label, f"{times[name].wall * 1e3:.3f} ms", f"{times[name].best * 1e3:.3f} ms", "-"])
     report.goals.append(Goal("400 records / static do-nothing program",
