@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "bindings/type_map.h"
+#include "text/byte_search.h"
 
 namespace quillstem {
 
@@ -81,22 +80,12 @@ struct CParameter {
 // against FindText, with its tests of the start and its byte-at-a-time
 // tail, 65 instructions per declaration less (callgrind).
 [[gnu::always_inline]] inline std::size_t FindColon(TextView param) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kColons = kOnes * ':';
-  constexpr std::uint64_t kHighBits = kOnes << 7;
   for (std::size_t at = 0; at < param.size(); at += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, param.data() + at, sizeof word);
-    const std::uint64_t zeroed = word ^ kColons;
-    // The high bit of each byte that was a colon; a borrow can flag bytes
-    // above the lowest one flagged, but that one is exact.
-    const std::uint64_t colons = (zeroed - kOnes) & ~zeroed & kHighBits;
-    if (colons != 0) return at + static_cast<unsigned>(std::countr_zero(colons)) / 8;
+    const std::uint64_t colons = FlagBytesEqual(LoadWord(param.data() + at), ':');
+    if (colons != 0) return at + FirstFlaggedByte(colons);
   }
   return param.size();
 }
-
-static_assert(std::endian::native == std::endian::little, "FindColon reads the lowest byte as the first");
 
 // The type word is everything after the first colon, the name everything
 // before it.
