@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +76,9 @@ TEST_P(ReadErrors, EndTheRunBeforeAnyOutputIsTouched) {
   // The sanitizer build's leak checker cannot work under a tracer, and says
   // so on standard error; the sanitizers that look at the run itself stay on.
   request.environment.emplace("LSAN_OPTIONS", "detect_leaks=0");
+  // Wine under a tracer that follows all its processes takes some 9 s even
+  // on an idle machine, many times that on a loaded one.
+  request.timeout = std::chrono::seconds(300);
   ExpectRun(sandbox, sandbox.Run(request),
             {.exitStatus = 255,
              .stdoutBytes = "",
