@@ -62,16 +62,6 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// A parameter as the typedef line declares it: its C type and its name. No
-// C type is empty, so an empty one marks a text without a colon, which the
-// line leaves out.
-struct CParameter {
-  TextView type;
-  TextView name;
-
-  bool LeftOut() const { return type.empty(); }
-};
-
 // The position of the first colon in a record's parameter text; at or after
 // its end when it has none. The text is padded, so it is read eight bytes at
 // a time up to the word that holds its last byte, and a colon found after
@@ -87,33 +77,33 @@ struct CParameter {
   return param.size();
 }
 
-// The type word is everything after the first colon, the name everything
-// before it.
-[[gnu::always_inline]] inline CParameter MapCParameter(TextView param) {
-  const std::size_t colon = FindColon(param);
-  if (colon >= param.size()) return {};
-  const TextView type(param.data() + colon + 1, param.size() - colon - 1);
-  return {MapCType(type, false), TextView(param.data(), colon)};
+// A parameter text's type word: everything after its first colon, at
+// `colon`. A text without a colon has none, and the typedef line leaves it
+// out.
+TextView TypeWordAfter(TextView text, std::size_t colon) {
+  return TextView(text.data() + colon + 1, text.size() - colon - 1);
 }
 
 // Throws for the first parameter whose type has no C mapping.
 void CheckCParameters(std::span<const TextView> mparams) {
-  for (TextView param : mparams) MapCParameter(param);
+  for (TextView text : mparams) {
+    const std::size_t colon = FindColon(text);
+    if (colon < text.size()) MapCType(TypeWordAfter(text, colon), false);
+  }
 }
 
 // " int a,float b" for a:Int and b:Float; nothing when there is none. Maps
 // each parameter as it goes, so a type without a C mapping throws with the
-// line half put: see WriteGlueTypedef. Written out here rather than through
-// MapCParameter, whose result the compiler kept on the stack (7 instructions
-// per declaration, callgrind). The name and the type are padded: a part of
-// the record's text, and MapCType's.
+// line half put: see WriteGlueTypedef. The name, everything before the
+// colon, and the type are padded: a part of the record's text, and
+// MapCType's.
 template <typename Out>
 void PutCParameters(Out& out, std::span<const TextView> mparams) {
   char separator = ' ';
   for (TextView text : mparams) {
     const std::size_t colon = FindColon(text);
     if (colon >= text.size()) continue;
-    const TextView type = MapCType(TextView(text.data() + colon + 1, text.size() - colon - 1), false);
+    const TextView type = MapCType(TypeWordAfter(text, colon), false);
     out.Put(separator, ShortPaddedText{type}, ' ', PaddedText{TextView(text.data(), colon)});
     separator = ',';
   }

@@ -1,8 +1,6 @@
 #include "decls/symbol_names.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 namespace quillstem {
 
@@ -19,13 +17,9 @@ SymbolPieces DllSymbolName(TextView fname) {
   return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
 }
 
-// "LP" and the upper-cased symbol, whose head is "d" or nothing: "LPD" is
-// written at once, and its "D" kept for a head.
 char* WritePointerTypeName(TextView fname, char* out) {
   const SymbolPieces symbol = DllSymbolName(fname);
-  constexpr std::array<char, 4> kPrefixes = {'L', 'P', 'D', 0};
-  std::memcpy(out, kPrefixes.data(), kPrefixes.size());
-  return symbol_detail::AppendUpperCase(symbol.tail, out + kPointerPrefix.size() + symbol.head.size());
+  return symbol_detail::AppendUpperCase(symbol.tail, symbol_detail::WritePointerTypeHead(symbol, out));
 }
 
 TextView PointerTypeName(TextView fname, TextArena& texts) {

@@ -43,6 +43,15 @@ inline constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
 
 char* AppendUpperCase(TextView text, char* out);
 
+// "LP" and the symbol's head, upper-cased, at `out`; returns where the
+// symbol's tail goes. The head is "d" or nothing, so "LPD" is written at
+// once and its "D" kept for a head.
+inline char* WritePointerTypeHead(const SymbolPieces& symbol, char* out) {
+  constexpr char kPrefixes[4] = {'L', 'P', 'D', 0};
+  std::memcpy(out, kPrefixes, sizeof kPrefixes);
+  return out + kPointerPrefix.size() + symbol.head.size();
+}
+
 }  // namespace symbol_detail
 
 // WritePointerTypeName for a name that is followed by at least a word of
@@ -54,9 +63,7 @@ char* AppendUpperCase(TextView text, char* out);
 inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
   using namespace symbol_detail;
   const SymbolPieces symbol = DllSymbolName(fname);
-  constexpr char kPrefixes[4] = {'L', 'P', 'D', 0};
-  std::memcpy(out, kPrefixes, sizeof kPrefixes);
-  char* const name = out + kPointerPrefix.size() + symbol.head.size();
+  char* const name = WritePointerTypeHead(symbol, out);
   const TextView tail = symbol.tail;
   for (std::size_t at = 0; at < tail.size(); at += 8) {
     const std::uint64_t word = LoadWord(tail.data() + at);

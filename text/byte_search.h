@@ -59,16 +59,6 @@ std::size_t Search(const char* bytes, std::size_t size, Flag flag) {
 
 }  // namespace byte_search_detail
 
-// The position of the first byte below `limit` (at most 0x80) in
-// [bytes, bytes + size), or `size`: a control code. One subtraction flags
-// them all, where each exact byte sought costs one more test of the word.
-template <unsigned char limit>
-std::size_t FindBelow(const char* bytes, std::size_t size) {
-  static_assert(limit <= 0x80, "a byte from 0x80 on has its high bit set and would never be flagged");
-  using namespace byte_search_detail;
-  return Search(bytes, size, [](Word word) { return Below(word, Broadcast(limit)); });
-}
-
 // For a scan that looks at one word itself: the eight bytes at `bytes`, in
 // memory order from the lowest byte up.
 inline std::uint64_t LoadWord(const char* bytes) { return byte_search_detail::Load(bytes); }

@@ -48,13 +48,19 @@ TEST(ByteSearchTest, LooksNoFurtherThanItsSize) {
 
 // Every code below the limit counts, none from it on; 0x80 and above (high
 // bit set) are never taken for small ones.
-TEST(ByteSearchTest, FindBelowFlagsExactlyTheCodesUnderItsLimit) {
+TEST(ByteSearchTest, FlagBytesBelowFlagsExactlyTheCodesUnderItsLimit) {
   for (int code = 0; code < 256; ++code) {
-    for (std::size_t at : {0u, 5u, 8u, 13u}) {
-      std::string text(17, 'a');
+    for (std::size_t at = 0; at < 8; ++at) {
+      std::string text(8, 'a');
       text[at] = static_cast<char>(code);
       SCOPED_TRACE(testing::Message() << "code " << code << " at " << at);
-      EXPECT_EQ(FindBelow<14>(text.data(), text.size()), code < 14 ? at : text.size());
+      const std::uint64_t flags = FlagBytesBelow<14>(LoadWord(text.data()));
+      if (code < 14) {
+        ASSERT_NE(flags, 0u);
+        EXPECT_EQ(FirstFlaggedByte(flags), at);
+      } else {
+        EXPECT_EQ(flags, 0u);
+      }
     }
   }
 }

@@ -12,8 +12,8 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // Bytes past those read that the scan for a line's end may look at, so that
 // it goes two whole words a step to the end of what was read; what it finds
 // there does not count. Without them a scan's last few bytes went one by
-// one, and the code for that made the usual short scan dearer too: a line
-// cost 100 instructions in TakeWholeLine instead of PROFILE.
+// one, and the code for that made the usual short scan dearer too: 16
+// instructions a declaration more (callgrind).
 constexpr std::size_t kSlack = 16;
 
 constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code == '\r'; }
