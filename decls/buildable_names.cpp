@@ -1,7 +1,6 @@
 #include "decls/buildable_names.h"
 
 #include "decls/parameter_names.h"
-#include "decls/windows_names.h"
 
 namespace quillstem {
 
@@ -11,7 +10,7 @@ namespace quillstem {
 // benchmark's usual lines).
 [[gnu::noinline]] void MakeNamesBuildable(FunctionData& record, FunctionList& list) {
   MendParameterNames(record, list);
-  MendWindowsName(record);
+  MendFunctionName(record);
 }
 
 }  // namespace quillstem

@@ -12,7 +12,6 @@
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
-#include "decls/windows_names.h"
 #include "text/byte_search.h"
 
 namespace quillstem {
@@ -229,7 +228,7 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
   if (names.MayRepeat()) {
     MakeNamesBuildable(record, *list);
   } else {
-    MendWindowsName(record);
+    MendFunctionName(record);
   }
   return colon;
 }

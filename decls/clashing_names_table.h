@@ -1,0 +1,42 @@
+// The names that do not compile where the glue source puts them, generated
+// by tools/gen_clashing_names.py into clashing_names_table.cpp.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "text/text.h"
+
+namespace quillstem {
+
+// One set of names, laid out for look-ups that are mostly misses.
+struct ClashingNameTable {
+  // In byte order.
+  std::span<const TextView> names;
+  // Open addressing over a power-of-two number of slots, probed from
+  // ClashingNameHash onwards: 0 is a free slot, any other value the index
+  // into `names` plus one.
+  std::span<const std::uint32_t> slots;
+  // 65,536 bits, one per pair of first codes: bit (a << 8 | b) is set when a
+  // name starts with a and b (b = 0 for a name of one code; a name of none
+  // sets bit 0).
+  std::span<const std::uint32_t> firstPairs;
+};
+
+// Function names whose pointer variable, its lookup, its NULL test or a call
+// through it fails to compile.
+extern const ClashingNameTable kClashingFunctionNames;
+// Pointer type names, without their leading "LP", for which the typedef line
+// or a variable of the type fails to compile: CONTEXT for LPCONTEXT.
+extern const ClashingNameTable kClashingPointerTypeNames;
+// Parameter names that fail to compile in the typedef line (macros, mostly).
+extern const ClashingNameTable kClashingParameterNames;
+
+// 32-bit FNV-1a, which the generator uses too.
+constexpr std::uint32_t ClashingNameHash(TextView name) {
+  std::uint32_t hash = 2166136261u;
+  for (char code : name) hash = (hash ^ static_cast<unsigned char>(code)) * 16777619u;
+  return hash;
+}
+
+}  // namespace quillstem

@@ -1,0 +1,65 @@
+#include "decls/clashing_names.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "decls/buildable_names.h"
+
+namespace quillstem {
+namespace {
+
+TEST(ClashingNamesTest, NamesThatDoNotCompileInTheGlue) {
+  // A function, a macro choosing the A or W form, an A form itself, a type,
+  // a constant, a function-like macro, a C++ library name and a predefined
+  // macro.
+  for (TextView name : {"GetActiveWindow", "FindWindow", "FindWindowA", "MessageBox", "RECT", "MAX_PATH", "LOWORD",
+                        "CreateFont", "GetFileType", "NULL", "min", "WIN32"}) {
+    EXPECT_TRUE(IsClashingFunctionName(name)) << name;
+  }
+  EXPECT_TRUE(IsClashingPointerType("LPCONTEXT"));
+  for (TextView name : {"MAX_PATH", "GL_TRUE", "CSIDL_APPDATA"}) EXPECT_TRUE(IsClashingParameterName(name)) << name;
+}
+
+TEST(ClashingNamesTest, NamesThatCompile) {
+  // LoadString is undefined by the translated program before the glue.
+  for (TextView name : {"LoadString", "dxSetValue", "Foo", "", "getactivewindow", "GetActiveWindow ",
+                        "api_GetOpenFileName", "hWnd", "String", "GetActiveWindowX"}) {
+    EXPECT_FALSE(IsClashingFunctionName(name)) << name;
+  }
+  for (TextView type : {"LP", "LPD", "LPDSETVALUE", "LPCONTEXTX"}) EXPECT_FALSE(IsClashingPointerType(type)) << type;
+  for (TextView name : {"", "handle", "x", "max_path", "GL_TRUEX"}) EXPECT_FALSE(IsClashingParameterName(name)) << name;
+}
+
+// Every name of each table is found where the generator put it, and no slot
+// is left over.
+TEST(ClashingNamesTest, TablesAndSlotsAgree) {
+  for (const ClashingNameTable* table :
+       {&kClashingFunctionNames, &kClashingPointerTypeNames, &kClashingParameterNames}) {
+    ASSERT_GT(table->names.size(), 0u);
+    EXPECT_GE(table->slots.size(), 2 * table->names.size());
+    EXPECT_EQ(table->slots.size() & (table->slots.size() - 1), 0u);
+    EXPECT_EQ(table->firstPairs.size(), 2048u);
+    for (TextView name : table->names) EXPECT_TRUE(clashing_detail::IsIn(*table, name)) << name;
+    EXPECT_TRUE(std::is_sorted(table->names.begin(), table->names.end()));
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(table->slots.begin(), table->slots.end(),
+                                                     [](std::uint32_t slot) { return slot != 0; })),
+              table->names.size());
+  }
+}
+
+TEST(MendFunctionNameTest, GivesTheNativeName) {
+  std::optional<FunctionList> list;
+  FunctionData& windows = FunctionData::AddFunction(list);
+  windows.fname = "GetActiveWindow";
+  MendFunctionName(windows);
+  EXPECT_TRUE(windows.hasNativeName);
+  EXPECT_EQ(windows.fname, "GetActiveWindow");
+  FunctionData& own = FunctionData::AddFunction(list);
+  own.fname = "dxSetValue";
+  MendFunctionName(own);
+  EXPECT_FALSE(own.hasNativeName);
+}
+
+}  // namespace
+}  // namespace quillstem
