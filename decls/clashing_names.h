@@ -33,9 +33,7 @@ inline bool IsIn(const ClashingNameTable& table, TextView name) {
 }  // namespace clashing_detail
 
 // A function whose name is such cannot have a pointer variable of that name.
-inline bool IsClashingFunctionName(TextView fname) {
-  return clashing_detail::IsIn(kClashingFunctionNames, fname);
-}
+inline bool IsClashingFunctionName(TextView fname) { return clashing_detail::IsIn(kClashingFunctionNames, fname); }
 
 // `pointerType` is a pointer type name, "LP" and the upper-cased symbol name.
 inline bool IsClashingPointerType(TextView pointerType) {

@@ -53,12 +53,12 @@ TEST(MendFunctionNameTest, GivesTheNativeName) {
   FunctionData& windows = FunctionData::AddFunction(list);
   windows.fname = "GetActiveWindow";
   MendFunctionName(windows);
-  EXPECT_TRUE(windows.hasNativeName);
+  EXPECT_TRUE(windows.glue.hasNativeName);
   EXPECT_EQ(windows.fname, "GetActiveWindow");
   FunctionData& own = FunctionData::AddFunction(list);
   own.fname = "dxSetValue";
   MendFunctionName(own);
-  EXPECT_FALSE(own.hasNativeName);
+  EXPECT_FALSE(own.glue.hasNativeName);
 }
 
 }  // namespace

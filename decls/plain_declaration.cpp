@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "decls/buildable_names.h"
+#include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "decls/parameter_names.h"
 #include "decls/reserved_words.h"
@@ -121,6 +122,30 @@ class NameWatch {
   Word repeated_ = 0;
 };
 
+// DeclaredSymbol for the codes from `at`, right after a plain line's colon,
+// as the line reader's buffer holds them. Nothing at all, for the line to go
+// the long way, where the buffer may differ from the line or the answer lies
+// beyond `end`: blanks to skip (a carriage return among them, which the line
+// reader drops), a carriage return in the symbol, a symbol not closed before
+// `end`.
+std::optional<TextView> PlainDeclaredSymbol(const char* at, const char* end) {
+  if (at == end || IsBlank(*at)) return std::nullopt;
+  if (*at != '"') return TextView{};
+  const char* const symbol = ++at;
+  for (; at < end; at += kWordSize) {
+    const Word word = LoadBefore(at, end);
+    const Word stops = FlagBytesEqual(word, '"') | FlagBytesEqual(word, '\\') | FlagBytesBelow<32>(word);
+    if (stops == 0) continue;
+    const char* const stop = at + FirstFlaggedByte(stops);
+    if (stop >= end || *stop == '\r') return std::nullopt;
+    // A backslash or a control code (a line end among them) before any
+    // closing quote: the line declares no symbol the glue can take.
+    if (*stop != '"') return TextView{};
+    return TextView(symbol, static_cast<std::size_t>(stop - symbol));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // The walk reads each name a word at a time and copies it into the arena as
@@ -199,6 +224,9 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
       }
       out += length;
       at += length;
+      // A name that clashes where the glue puts it is left to the general
+      // rules: it is rare, and takes a prefix.
+      if (IsClashingParameterName(TextView(param, static_cast<std::size_t>(out - param)))) return 0;
       names.See(*param);
       if (at == end) return 0;
       const PaddedWord& suffix = TypeWordOf(*at);
@@ -214,17 +242,25 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
   // here: what a line may hold between the two is left to the general rules.
   if (at == end || *at != ':') return 0;
   const auto colon = static_cast<std::size_t>(at - text.data());
+  const std::optional<TextView> declaredSymbol = PlainDeclaredSymbol(at + 1, end);
+  if (!declaredSymbol) return 0;
 
-  // The pointer type follows, in the same room (KeepLibraryNames).
-  char* const pointerType = out;
+  // The glue's names follow, in the same room (KeepGlueNames): the pointer
+  // type, which rarely clashes and is then left to the general rules, and
+  // the symbol where the record keeps one.
+  char* const glueNames = out;
   out = WritePointerTypeNameOfPadded(fname, out);
+  if (IsClashingPointerType(TextView(glueNames, static_cast<std::size_t>(out - glueNames)))) return 0;
+  const TextView symbol = SymbolToKeep(fname, *declaredSymbol);
+  out = CopyShort(symbol, out);
   texts.Commit(out);
 
   FunctionData& record = FunctionData::AddFunction(list);
   record.fname = fname;
   record.rtype = rtype;
   record.mparams = list->CommitViews(params, count);
-  record.pointerType = TextView(pointerType, static_cast<std::size_t>(out - pointerType));
+  record.glue.Set(TextView(glueNames, static_cast<std::size_t>(out - glueNames)),
+                  static_cast<std::uint32_t>(symbol.size()));
   if (names.MayRepeat()) {
     MakeNamesBuildable(record, *list);
   } else {

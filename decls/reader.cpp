@@ -4,6 +4,7 @@
 
 #include "decls/parser.h"
 #include "decls/plain_declaration.h"
+#include "decls/symbol_names.h"
 
 namespace quillstem {
 
@@ -63,7 +64,7 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
     }
     const std::ptrdiff_t colon = FindText(line, ":");
     if (colon == 0) return {"Not taken lines without colons into account! Doh!", Text(line)};
-    parser.ParseFunctionLine(LeftPart(line, colon - 1), list);
+    parser.ParseFunctionLine(LeftPart(line, colon - 1), DeclaredSymbol(MiddlePart(line, colon + 1)), list);
   }
   return {};
 }

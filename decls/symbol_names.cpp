@@ -1,6 +1,10 @@
 #include "decls/symbol_names.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "decls/clashing_names.h"
 
 namespace quillstem {
 
@@ -27,8 +31,36 @@ TextView PointerTypeName(TextView fname, TextArena& texts) {
   return texts.Commit(WritePointerTypeName(fname, start));
 }
 
-void KeepLibraryNames(FunctionData& record, TextArena& texts) {
-  record.pointerType = PointerTypeName(record.fname, texts);
+TextView DeclaredSymbol(TextView rest) {
+  const TextView quoted = TrimLeadingBlanks(rest);
+  if (!quoted.starts_with('"')) return {};
+  const std::size_t closing = quoted.find('"', 1);
+  if (closing == TextView::npos) return {};
+  const TextView symbol = quoted.substr(1, closing - 1);
+  const bool takenAsItIs = std::none_of(
+      symbol.begin(), symbol.end(), [](char code) { return code == '\\' || static_cast<unsigned char>(code) < 32; });
+  return takenAsItIs ? symbol : TextView{};
+}
+
+TextView SymbolToKeep(TextView fname, TextView declaredSymbol) {
+  // No library exports a name anywhere near this long; the record keeps the
+  // symbol's length in 32 bits.
+  if (declaredSymbol.size() > std::numeric_limits<std::uint32_t>::max()) return {};
+  return DllSymbolName(fname) == declaredSymbol ? TextView{} : declaredSymbol;
+}
+
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts) {
+  const TextView symbol = SymbolToKeep(record.fname, declaredSymbol);
+  constexpr TextView kClash = GlueNames::kClashPrefix;
+  char* const start = texts.Reserve(kClash.size() + PointerTypeRoom(record.fname) + symbol.size());
+  char* end = WritePointerTypeName(record.fname, start);
+  if (IsClashingPointerType(TextView(start, static_cast<std::size_t>(end - start)))) {
+    std::memmove(start + kClash.size(), start, static_cast<std::size_t>(end - start));
+    std::memcpy(start, kClash.data(), kClash.size());
+    end += kClash.size();
+  }
+  end = std::copy(symbol.begin(), symbol.end(), end);
+  record.glue.Set(texts.Commit(end), static_cast<std::uint32_t>(symbol.size()));
 }
 
 }  // namespace quillstem

@@ -21,6 +21,17 @@ SymbolPieces DllSymbolName(TextView fname);
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
 
+// The symbol a function line declares in `rest`, the line after its first
+// colon: with the blanks (codes of 32 or less) at its start skipped, the
+// text between a double quote and the next one. Nothing when the line
+// declares none the glue can take into a C string as it is: no quotes, an
+// empty text, or one holding a backslash or a code below 32.
+TextView DeclaredSymbol(TextView rest);
+
+// The declared symbol as the record keeps it: nothing where it is the name
+// the glue would look up anyway (DllSymbolName(fname)), or too long to keep.
+TextView SymbolToKeep(TextView fname, TextView declaredSymbol);
+
 inline constexpr TextView kPointerPrefix = "LP";
 // What WritePointerTypeName needs at `out`: the name and a little over.
 constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + fname.size() + 2; }
@@ -73,8 +84,10 @@ inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
   return name + tail.size();
 }
 
-// Fills the record's `pointerType` from its `fname`. It used to be made
-// again each time the glue source wrote it, a character at a time.
-void KeepLibraryNames(FunctionData& record, TextArena& texts);
+// Fills the record's pointer type (from its `fname`: PointerTypeName, with
+// GlueNames::kClashPrefix in front where that name clashes) and its declared
+// symbol. The pointer type used to be made again each time the glue source
+// wrote it, a character at a time.
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts);
 
 }  // namespace quillstem
