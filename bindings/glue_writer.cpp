@@ -176,15 +176,11 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
 // function's own name.
 void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
   const PaddedText fname{record.fname};
-  file.WriteLine("");
-  file.Put("String ", kStringWrapperPrefix, fname, "(");
+  file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
   PutCParameters(file, record.mparams);
-  file.WriteLine(" )");
-  file.WriteLine("{");
-  file.Put("\treturn qs_String (::", VariablePrefix(record), fname, " (");
+  file.Put(" )\r\n{\r\n\treturn qs_String (::", VariablePrefix(record), fname, " (");
   PutArgumentNames(file, record.mparams);
-  file.WriteLine("));");
-  file.WriteLine("}");
+  file.Put("));\r\n}\r\n");
 }
 
 void WriteStringWrappers(LineWriter& file, const FunctionList& list) {

@@ -12,6 +12,9 @@ inline constexpr TextView kStringResultType = "CStringNative";
 // The wrapper of function F is kStringWrapperPrefix + F.
 inline constexpr TextView kStringWrapperPrefix = "qs_String_";
 
-inline bool HasStringResult(const FunctionData& record) { return record.rtype == kStringResultType; }
+// The length first: it rules out nearly every other record in one test.
+inline bool HasStringResult(const FunctionData& record) {
+  return record.rtype.size() == kStringResultType.size() && record.rtype == kStringResultType;
+}
 
 }  // namespace quillstem

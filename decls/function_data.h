@@ -34,22 +34,22 @@ struct SymbolPieces {
 
 // The glue source's own names for a function, made with its record.
 class GlueNames {
-  // The pointer type, then the declared symbol: one view and a length, where
-  // two views took 16 bytes a record more.
-  TextView text_;
+  // The pointer type, with the declared symbol right after it in memory:
+  // one view and a length, where two views took 16 bytes a record more.
+  TextView pointerType_;
   std::uint32_t symbolSize_ = 0;
 
  public:
   // PointerTypeName(fname), or that name with kClashPrefix in front when it
   // clashes with a name declared before the glue.
-  TextView pointerType() const { return text_.substr(0, text_.size() - symbolSize_); }
+  TextView pointerType() const { return pointerType_; }
   // The symbol the declarations file gives for the function, when it is one
   // the glue can use and differs from DllSymbolName(fname); empty otherwise.
-  TextView declaredSymbol() const { return text_.substr(text_.size() - symbolSize_); }
+  TextView declaredSymbol() const { return {pointerType_.data() + pointerType_.size(), symbolSize_}; }
   // `text` is the pointer type followed by the declared symbol, its last
   // `symbolSize` codes.
   void Set(TextView text, std::uint32_t symbolSize) {
-    text_ = text;
+    pointerType_ = TextView(text.data(), text.size() - symbolSize);
     symbolSize_ = symbolSize;
   }
 

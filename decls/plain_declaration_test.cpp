@@ -48,11 +48,18 @@ void PrintTo(const PlainCase& c, std::ostream* os) { *os << ToUtf8(c.line); }
 
 class PlainLineTest : public testing::TestWithParam<PlainCase> {};
 
+// Where the line's end may be looked for: past the colon, and not past the
+// line's end or a carriage return.
+void ExpectReadUpToTheLineEnd(TextView line, std::size_t read) {
+  EXPECT_GT(read, line.find(':')) << ToUtf8(line);
+  EXPECT_LE(read, std::min(line.find_first_of("\n\r\0"sv), line.size())) << ToUtf8(line);
+}
+
 TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   std::optional<FunctionList> list;
   StartList(list);
-  ASSERT_EQ(ParsePlainFunctionLine(c.line, list), c.line.find(':'));
+  ExpectReadUpToTheLineEnd(c.line, ParsePlainFunctionLine(c.line, list));
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
   EXPECT_EQ(record.fname, c.fname);
@@ -149,7 +156,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
 TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
   std::optional<FunctionList> list;
   StartList(list);
-  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 11u);
+  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 16u);
   ASSERT_EQ(list->size(), 2u);
   EXPECT_THAT(list->back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
@@ -222,10 +229,12 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
     line += ")" + pick(tails) + ":" + pick(symbols) + "\n";
     std::optional<FunctionList> list;
     StartList(list);
-    if (ParsePlainFunctionLine(line, list) == 0) {
+    const std::size_t read = ParsePlainFunctionLine(line, list);
+    if (read == 0) {
       EXPECT_EQ(list->size(), 1u) << ToUtf8(line);
       continue;
     }
+    ExpectReadUpToTheLineEnd(line, read);
     ++taken;
     ExpectSameAsGeneralRules(line, list->back());
   }

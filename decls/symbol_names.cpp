@@ -2,18 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "decls/clashing_names.h"
 
 namespace quillstem {
-
-SymbolPieces DllSymbolName(TextView fname) {
-  // Code by code: starts_with went through compare and memcmp, 5
-  // instructions a declaration over the whole run (callgrind).
-  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.substr(2)};
-  return {"", fname};
-}
 
 // Code by code. Apart, so that the compiler's vector code for it leaves the
 // plain walk, which calls it for names with codes from 128 on, lean.
@@ -40,13 +32,6 @@ TextView DeclaredSymbol(TextView rest) {
   const bool takenAsItIs = std::none_of(
       symbol.begin(), symbol.end(), [](char code) { return code == '\\' || static_cast<unsigned char>(code) < 32; });
   return takenAsItIs ? symbol : TextView{};
-}
-
-TextView SymbolToKeep(TextView fname, TextView declaredSymbol) {
-  // No library exports a name anywhere near this long; the record keeps the
-  // symbol's length in 32 bits.
-  if (declaredSymbol.size() > std::numeric_limits<std::uint32_t>::max()) return {};
-  return DllSymbolName(fname) == declaredSymbol ? TextView{} : declaredSymbol;
 }
 
 void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts) {
