@@ -145,6 +145,12 @@ ShortPaddedText VariablePrefix(const FunctionData& record) {
   return {{kPaddedNativePrefix, static_cast<std::size_t>(record.glue.hasNativeName) * GlueNames::kNativePrefix.size()}};
 }
 
+// A symbol's head is "d" or nothing (SymbolPieces), taken from a padded copy
+// so that it is written as one block whatever its length.
+constexpr char kPaddedSymbolHead[1 + kCopyPadding] = "d";
+
+ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return {{kPaddedSymbolHead, symbol.head.size()}}; }
+
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
 // copied as one piece (half as many pieces as line by line: 85 of 2,590
@@ -152,13 +158,14 @@ ShortPaddedText VariablePrefix(const FunctionData& record) {
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   // The names are texts of the list's arena and the symbol's tail a part of
-  // one, all padded; the symbol's head may be a literal, and is not.
+  // one, all padded, as is the symbol's head.
   const SymbolPieces symbol = record.symbol();
+  const ShortPaddedText symbolHead = SymbolHead(symbol);
   const ShortPaddedText prefix = VariablePrefix(record);
   const PaddedText fname{record.fname};
   const PaddedText symbolTail{symbol.tail};
   file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.glue.pointerType()},
-                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbol.head, symbolTail,
+                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbolHead, symbolTail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
@@ -166,7 +173,7 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
                  " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ",
-                 fname, " (\\\"", symbol.head, symbolTail,
+                 fname, " (\\\"", symbolHead, symbolTail,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
                  "\t\t}\r\n");
 }

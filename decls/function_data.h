@@ -23,7 +23,7 @@ class FunctionList;
 // symbol in the library is often "d" and the rest of its name after a
 // leading "dx" (dxSetValue is exported as dSetValue), which is never copied.
 struct SymbolPieces {
-  TextView head;
+  TextView head;  // "d" or nothing
   TextView tail;
 
   Text Joined() const { return Join({head, tail}); }
