@@ -144,8 +144,8 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
 // is a reserved name and ":Int" if it has no type. `raw` is the piece between
 // its commas, with its blanks (the first and the last piece lose theirs on
 // the brackets' side, since the list between the brackets is trimmed first).
-Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts) {
-  if (const std::size_t underscores = ReservedWordMatches(raw); underscores != 0) {
+Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts, Text& bareName) {
+  if (const std::size_t underscores = ReservedWordMatches(BareName(raw, bareName)); underscores != 0) {
     // A reserved name holds no blank, so its text is the piece rewritten:
     // written again, behind its underscores.
     texts.DropLast(texts.Length() - offset);
@@ -199,7 +199,7 @@ std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts)
     TextView raw = rest.substr(start, piece.end - start);
     if (start == 0) raw = TrimLeadingBlanks(raw);
     if (last) raw = TrimTrailingBlanks(raw);
-    params_.push_back(FinishParameter(raw, offset, piece.typed, texts));
+    params_.push_back(FinishParameter(raw, offset, piece.typed, texts, bareName_));
     if (last) return piece.end;
     start = piece.end + 1;
   }

@@ -105,11 +105,12 @@ const TypeWord& TypeWordOf(char code) { return kTypeWords[static_cast<unsigned c
 constexpr Word kUnderscores = 0x0101010101010101u * '_';
 
 // The underscores a plain name takes: a reserved word's come first (not
-// after a blank, which belongs to the piece the words are compared with),
+// after a blank, which belongs to the bare name the words are compared with;
+// a plain name holds no suffix, so it is its own bare name),
 // then a keyword's. No word with them is a keyword, and no keyword with its
 // "_" is a reserved word.
 std::size_t UnderscoresOf(TextView name, bool afterBlank) {
-  if (const std::size_t reserved = afterBlank ? 0 : ReservedNameMatches(name); reserved != 0) return reserved;
+  if (const std::size_t reserved = afterBlank ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
   return IsRefusedKeyword(name) ? 1 : 0;
 }
 
