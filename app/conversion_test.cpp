@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"OutOfMemoryWhileWritingTheModule",
                               [](MemoryFiles& files, RecordedConsole&) { files.RunOutOfMemoryAfter(kModuleName, 30); },
                               kOutOfMemory, true}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
 
 // Running out of memory ends the run like any fatal error: what was buffered
 // for the other file still reaches it, whole.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
-#include "decls/buildable_names.h"
 #include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "decls/parameter_names.h"

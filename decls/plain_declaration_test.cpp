@@ -65,7 +65,9 @@ TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   EXPECT_EQ(record.fname, c.fname);
   EXPECT_EQ(record.rtype, c.rtype);
   EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
-  if (!c.symbol.empty()) EXPECT_EQ(record.symbol().Joined(), c.symbol);
+  if (!c.symbol.empty()) {
+    EXPECT_EQ(record.symbol().Joined(), c.symbol);
+  }
   ExpectSameAsGeneralRules(c.line, record);
 }
 

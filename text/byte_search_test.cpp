@@ -26,7 +26,9 @@ TEST(ByteSearchTest, FindsTheFirstTargetAtEveryPositionAndLength) {
       const std::string text(length, filler);
       SCOPED_TRACE(testing::Message() << "length " << length << ", filler " << int(filler));
       for (char target : targets) {
-        if (target != filler) EXPECT_EQ(FindByte(text.data(), text.size(), target), length);
+        if (target != filler) {
+          EXPECT_EQ(FindByte(text.data(), text.size(), target), length);
+        }
         for (std::size_t at = 0; at < length; ++at) {
           std::string marked = text;
           marked[at] = target;

@@ -123,7 +123,7 @@ void CheckFaultedRun(const Outcome& expected, const Outcome& got, const FaultPla
     // console did not fail before it.
     TextView wanted = kStreamWriteError;
     if (!consoleFailed && firstFault == Fault::kRead) wanted = kStreamReadError;
-    if (!consoleFailed && firstFault == Fault::kOutOfMemory) wanted = kOutOfMemory;
+    if (!consoleFailed && firstFault == Fault::kNoMemory) wanted = kOutOfMemory;
     if (got.fatal != Text(wanted)) Fail("a fault ended the run with the wrong text");
     if (!consoleFailed && firstFault == Fault::kRead && (got.glue || got.module)) {
       Fail("an output was opened after a failed read");

@@ -19,7 +19,7 @@ namespace quillstem {
 
 // The faults a disk or a terminal can throw at a run, and which of them
 // struck first: a run must end the way that first fault says.
-enum class Fault { kNone, kRead, kWrite, kClose, kOutOfMemory, kConsole };
+enum class Fault { kNone, kRead, kWrite, kClose, kNoMemory, kConsole };
 
 class MemoryFiles : public ConversionFiles {
  public:
@@ -41,7 +41,7 @@ class MemoryFiles : public ConversionFiles {
   // The named output takes `bytes` bytes, then refuses every write.
   void FailWritesAfter(TextView name, std::size_t bytes) { sinkFaults_[Text(name)] = {bytes, Fault::kWrite}; }
   // The same, but the write runs out of memory instead.
-  void RunOutOfMemoryAfter(TextView name, std::size_t bytes) { sinkFaults_[Text(name)] = {bytes, Fault::kOutOfMemory}; }
+  void RunOutOfMemoryAfter(TextView name, std::size_t bytes) { sinkFaults_[Text(name)] = {bytes, Fault::kNoMemory}; }
   // The named output takes every byte but fails to close.
   void FailClose(TextView name) { closeFails_.emplace(name); }
 
@@ -124,7 +124,7 @@ class MemoryFiles : public ConversionFiles {
       // Once only, and never while unwinding: the writer hands its rest over
       // from its destructor then, where nothing may be thrown (and where the
       // program allocates nothing).
-      if (fault_.fault == Fault::kOutOfMemory && !struck_ && std::uncaught_exceptions() == 0) {
+      if (fault_.fault == Fault::kNoMemory && !struck_ && std::uncaught_exceptions() == 0) {
         struck_ = true;
         throw std::bad_alloc();
       }
