@@ -1,5 +1,9 @@
 #include "bindings/binding_writer.h"
 
+#include <algorithm>
+
+#include "bindings/string_results.h"
+
 namespace quillstem {
 
 namespace {
@@ -47,14 +51,21 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record, std::siz
   // The name and the parameters are texts of the list's arena, and padded;
   // the result word may be a literal, such as "Void", and is not.
   const PaddedText fname{record.fname};
+  const bool stringResult = HasStringResult(record);
+  // A string result is bound as a Monkey String, through the glue's wrapper
+  // (a shorter word than the type word it replaces).
+  const TextView resultType = stringResult ? "String" : record.rtype;
+  constexpr std::size_t kLongestNativePrefix = std::max(GlueNames::kNativePrefix.size(), kStringWrapperPrefix.size());
   const std::size_t fixedBytes = sizeof kHead + 2 * record.fname.size() + 1 + record.rtype.size() + 2 +
-                                 sizeof kNativeHead + FunctionData::kNativePrefix.size() + sizeof kNativeTail;
+                                 sizeof kNativeHead + kLongestNativePrefix + sizeof kNativeTail;
   const auto put = [&](auto& out) {
-    out.Put(kHead, fname, ":", record.rtype, " (");
+    out.Put(kHead, fname, ":", resultType, " (");
     PutMonkeyParameterList(out, record.mparams);
     // Monkey's way of calling an external function by another native name.
-    if (record.hasNativeName) {
-      out.Put(kNativeHead, FunctionData::kNativePrefix, fname, kNativeTail);
+    if (stringResult) {
+      out.Put(kNativeHead, kStringWrapperPrefix, fname, kNativeTail);
+    } else if (record.glue.hasNativeName) {
+      out.Put(kNativeHead, GlueNames::kNativePrefix, fname, kNativeTail);
     } else {
       out.Put(")\r\n");
     }

@@ -47,10 +47,18 @@ TEST(WriteBindingFunctionTest, Lines) {
       {records.Add("FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}, kWithNativeName),
        "\tFunction FindWindow:Int (_class:CStringNative, title:CStringNative)=\"qs_FindWindow\"\r\n"},
       // Texts of more than 16 and more than 32 bytes.
-      {records.Add("dxFunctionNameOfThirtyFourBytes_xy", "CStringNative",
+      {records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Float",
                    {"aNameOfSeventeenB:Int", "aParameterNameOfThirtyFiveBytes_xyz:Float"}, kWithNativeName),
-       "\tFunction dxFunctionNameOfThirtyFourBytes_xy:CStringNative (aNameOfSeventeenB:Int, "
+       "\tFunction dxFunctionNameOfThirtyFourBytes_xy:Float (aNameOfSeventeenB:Int, "
        "aParameterNameOfThirtyFiveBytes_xyz:Float)=\"qs_dxFunctionNameOfThirtyFourBytes_xy\"\r\n"},
+      // A string result is a Monkey String, bound to the glue's wrapper, which
+      // calls the renamed variable itself.
+      {records.Add("dxGetName", "CStringNative", {"h:Int", "s:CStringNative"}),
+       "\tFunction dxGetName:String (h:Int, s:CStringNative)=\"qs_String_dxGetName\"\r\n"},
+      {records.Add("dxFunctionNameOfThirtyFourBytes_xy", "CStringNative", {""}, kWithNativeName),
+       "\tFunction dxFunctionNameOfThirtyFourBytes_xy:String ()=\"qs_String_dxFunctionNameOfThirtyFourBytes_xy\"\r\n"},
+      // Only the type word exactly.
+      {records.Add("Near", "CStringNative ", {""}), "\tFunction Near:CStringNative  ()\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.record.fname));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "bindings/string_results.h"
 #include "bindings/type_map.h"
 #include "text/byte_search.h"
 
@@ -55,6 +56,12 @@ constexpr TextView kTail[] = {
     "{",
     "\treturn S.ToCString<char>();",
     "}",
+};
+
+// Before the string results' wrappers, once, where there is any: a NULL
+// result becomes an empty String rather than a crash.
+constexpr TextView kStringHelper[] = {
+    "", "String qs_String (LPCTSTR text)", "{", "\treturn text != NULL ? String (text) : String ();", "}",
 };
 
 template <std::size_t N>
@@ -109,20 +116,40 @@ void PutCParameters(Out& out, std::span<const TextView> mparams) {
   }
 }
 
+// "a,b" for a:Int and b:Float: the names of the parameters that PutCParameters
+// declares, as the arguments of a call.
+template <typename Out>
+void PutArgumentNames(Out& out, std::span<const TextView> mparams) {
+  bool first = true;
+  for (TextView text : mparams) {
+    const std::size_t colon = FindColon(text);
+    if (colon >= text.size()) continue;
+    if (!first) out.Put(',');
+    out.Put(PaddedText{TextView(text.data(), colon)});
+    first = false;
+  }
+}
+
 // The pointer variable is the function's name unless that names something of
 // <windows.h>, which a Monkey build includes before this file: then it is
 // the native name, written as this prefix and the function's name. The
 // prefix is taken from a padded copy, so that it is written as one block
 // whether or not it is empty.
-constexpr char kPaddedNativePrefix[FunctionData::kNativePrefix.size() + kCopyPadding] = "qs_";
-static_assert(TextView(kPaddedNativePrefix) == FunctionData::kNativePrefix);
+constexpr char kPaddedNativePrefix[GlueNames::kNativePrefix.size() + kCopyPadding] = "qs_";
+static_assert(TextView(kPaddedNativePrefix) == GlueNames::kNativePrefix);
 
 ShortPaddedText VariablePrefix(const FunctionData& record) {
   // The flag times the length, which the compiler keeps as one number,
   // where a choice between the two lengths became a few instructions at each
   // of the three places the prefix is written (19 per declaration, callgrind).
-  return {{kPaddedNativePrefix, static_cast<std::size_t>(record.hasNativeName) * FunctionData::kNativePrefix.size()}};
+  return {{kPaddedNativePrefix, static_cast<std::size_t>(record.glue.hasNativeName) * GlueNames::kNativePrefix.size()}};
 }
+
+// A symbol's head is "d" or nothing (SymbolPieces), taken from a padded copy
+// so that it is written as one block whatever its length.
+constexpr char kPaddedSymbolHead[1 + kCopyPadding] = "d";
+
+ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return {{kPaddedSymbolHead, symbol.head.size()}}; }
 
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
@@ -131,13 +158,14 @@ ShortPaddedText VariablePrefix(const FunctionData& record) {
 // the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   // The names are texts of the list's arena and the symbol's tail a part of
-  // one, all padded; the symbol's head may be a literal, and is not.
+  // one, all padded, as is the symbol's head.
   const SymbolPieces symbol = record.symbol();
+  const ShortPaddedText symbolHead = SymbolHead(symbol);
   const ShortPaddedText prefix = VariablePrefix(record);
   const PaddedText fname{record.fname};
   const PaddedText symbolTail{symbol.tail};
-  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.pointerType}, ")GetProcAddress ((HMODULE)QS_DLL, \"",
-                 symbol.head, symbolTail,
+  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.glue.pointerType()},
+                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbolHead, symbolTail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
@@ -145,9 +173,31 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
                  " == NULL)\r\n"
                  "\t\t{\r\n"
                  "\t\t\tcout << \"Function ",
-                 fname, " (\\\"", symbol.head, symbolTail,
+                 fname, " (\\\"", symbolHead, symbolTail,
                  "\\\") declared but not found in DLL!\\n\";\r\n"
                  "\t\t}\r\n");
+}
+
+// The wrapper takes the parameters of the function's typedef and calls
+// through its pointer, named from the file's scope: a parameter may have the
+// function's own name.
+void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
+  const PaddedText fname{record.fname};
+  file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
+  PutCParameters(file, record.mparams);
+  file.Put(" )\r\n{\r\n\treturn qs_String (::", VariablePrefix(record), fname, " (");
+  PutArgumentNames(file, record.mparams);
+  file.Put("));\r\n}\r\n");
+}
+
+void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
+  bool helperWritten = false;
+  for (const FunctionData& record : list) {
+    if (!HasStringResult(record)) continue;
+    if (!helperWritten) WriteLines(file, kStringHelper);
+    helperWritten = true;
+    WriteStringWrapper(file, record);
+  }
 }
 
 }  // namespace
@@ -167,14 +217,14 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
   static constexpr char kClose[] = " );\r\n";
   const TextView resultType = MapCType(record.rtype, true);
   const auto put = [&](auto& out) {
-    out.Put(kHead, ShortPaddedText{resultType}, kPointer, PaddedText{record.pointerType}, kOpen);
+    out.Put(kHead, ShortPaddedText{resultType}, kPointer, PaddedText{record.glue.pointerType()}, kOpen);
     PutCParameters(out, record.mparams);
     out.Put(kClose);
   };
   // Per parameter, PutCParameters writes a separator, a type, a blank and a
   // name shorter than the parameter's text.
   const std::size_t fixedBytes =
-      sizeof kHead + kLongestCType + sizeof kPointer + record.pointerType.size() + sizeof kOpen + sizeof kClose;
+      sizeof kHead + kLongestCType + sizeof kPointer + record.glue.pointerType().size() + sizeof kOpen + sizeof kClose;
   if (file.HasRoom(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType))) {
     file.PutInRoom(put);
   } else {
@@ -186,10 +236,11 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   file.WriteLine("");
   for (const FunctionData& record : list)
-    file.WriteLine(PaddedText{record.pointerType}, " ", VariablePrefix(record), PaddedText{record.fname}, ";");
+    file.WriteLine(PaddedText{record.glue.pointerType()}, " ", VariablePrefix(record), PaddedText{record.fname}, ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);
+  WriteStringWrappers(file, list);
 }
 
 }  // namespace quillstem

@@ -184,6 +184,71 @@ TEST(WriteGlueBodyTest, NativeNameNamesThePointerVariable) {
             expected);
 }
 
+// A declared symbol is the name looked up and the name the message gives;
+// the pointer type and the variable keep the function's own name.
+TEST(WriteGlueBodyTest, DeclaredSymbolIsLookedUp) {
+  RecordsForTests records;
+  records.Add("api_GetActiveWindow", "Int", {""}, false, "GetActiveWindow");
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
+  const auto first = std::find(lines.begin(), lines.end(), "LPAPI_GETACTIVEWINDOW api_GetActiveWindow;");
+  ASSERT_NE(first, lines.end());
+  const auto lookup = std::find(first, lines.end(),
+                                "\t\tapi_GetActiveWindow = (LPAPI_GETACTIVEWINDOW)GetProcAddress ((HMODULE)QS_DLL, "
+                                "\"GetActiveWindow\");");
+  ASSERT_GE(lines.end() - lookup, 5);
+  EXPECT_EQ(lookup[4],
+            "\t\t\tcout << \"Function api_GetActiveWindow (\\\"GetActiveWindow\\\") declared but not found in "
+            "DLL!\\n\";");
+}
+
+// After the string helper the glue reads a string result into a Monkey
+// String: one helper for the file, one wrapper per such function, in order.
+TEST(WriteGlueBodyTest, StringResultsAreWrapped) {
+  RecordsForTests records;
+  records.Add("dxGetName", "CStringNative", {"h:Int", "", "dxGetName:CStringNative"});
+  records.Add("dxSetValue", "Int", {"handle:Int"});
+  records.Add("GetCommandLine", "CStringNative", {""}, kWithNativeName);
+  records.Add("Odd", "CStringNative", {"nocolon", "x:Float"});
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
+  const auto helper = std::find(lines.begin(), lines.end(), "\treturn S.ToCString<char>();");
+  ASSERT_NE(helper, lines.end());
+  const std::vector<std::string> expected = {
+      "\treturn S.ToCString<char>();",
+      "}",
+      "",
+      "String qs_String (LPCTSTR text)",
+      "{",
+      "\treturn text != NULL ? String (text) : String ();",
+      "}",
+      "",
+      "String qs_String_dxGetName( int h,LPCTSTR dxGetName )",
+      "{",
+      "\treturn qs_String (::dxGetName (h,dxGetName));",
+      "}",
+      "",
+      "String qs_String_GetCommandLine( )",
+      "{",
+      "\treturn qs_String (::qs_GetCommandLine ());",
+      "}",
+      "",
+      "String qs_String_Odd( float x )",
+      "{",
+      "\treturn qs_String (::Odd (x));",
+      "}",
+  };
+  EXPECT_EQ(std::vector<std::string>(helper, lines.end()), expected);
+}
+
+// Without a string result the file ends with the string helper, as it did.
+TEST(WriteGlueBodyTest, NoStringResultNoWrapper) {
+  RecordsForTests records;
+  AddSamples(records, 3);
+  const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueBody(w, records.list()); });
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "\treturn S.ToCString<char>();");
+  EXPECT_EQ(lines.back(), "}");
+}
+
 TEST(WriteGlueBodyTest, RecordsKeepTheirOrder) {
   RecordsForTests records;
   AddSamples(records, 3);

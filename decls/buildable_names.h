@@ -11,7 +11,7 @@ namespace quillstem {
 // record gets its native name (hasNativeName): the glue source names the
 // variable "qs_" + fname, and the module's function line binds the Monkey
 // name to that. Other records are left as they are.
-inline void MendFunctionName(FunctionData& record) { record.hasNativeName = IsClashingFunctionName(record.fname); }
+inline void MendFunctionName(FunctionData& record) { record.glue.hasNativeName = IsClashingFunctionName(record.fname); }
 
 // Parameter names (MendParameterNames), then the glue's name for the
 // function (MendFunctionName). A record that builds as it is stays the same.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "decls/clashing_names_table.h"
 #include "text/text.h"
@@ -14,18 +15,23 @@ namespace clashing_detail {
 // IsIn for a name whose first two codes start some name of `table`.
 bool IsListed(const ClashingNameTable& table, TextView name);
 
-// The bit of ClashingNameTable::firstPairs that a name's first two codes set.
+// The bit of ClashingNameTable::firstPairs that a name's first two codes
+// set: the first code, and the second above it (any, for a name of one code).
 constexpr std::size_t FirstPair(TextView name) {
   if (name.empty()) return 0;
-  const std::size_t first = static_cast<unsigned char>(name[0]);
-  return first << 8 | (name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0u);
+  const std::size_t second = name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0u;
+  return static_cast<unsigned char>(name[0]) | second << 8;
 }
+
+// FirstPair of a name that is not empty, from the word that holds its first
+// eight codes and whatever follows them, as memory has them: for a name read
+// a word at a time, the pair is there already.
+constexpr std::size_t FirstPairOf(std::uint64_t firstWord) { return static_cast<std::size_t>(firstWord & 0xFFFFu); }
 
 // Every name of a record is looked up, nearly always in vain: the first two
 // codes rule most names out inline; the rest take one hash and, each table
 // being at most half full, one or two probes.
-inline bool IsIn(const ClashingNameTable& table, TextView name) {
-  const std::size_t pair = FirstPair(name);
+[[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, TextView name, std::size_t pair) {
   if ((table.firstPairs[pair >> 5] >> (pair & 31) & 1u) == 0) return false;
   return IsListed(table, name);
 }
@@ -34,14 +40,32 @@ inline bool IsIn(const ClashingNameTable& table, TextView name) {
 
 // A function whose name is such cannot have a pointer variable of that name.
 inline bool IsClashingFunctionName(TextView fname) {
-  return clashing_detail::IsIn(kClashingFunctionNames, fname);
+  return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPair(fname));
 }
 
 // `pointerType` is a pointer type name, "LP" and the upper-cased symbol name.
 inline bool IsClashingPointerType(TextView pointerType) {
-  return clashing_detail::IsIn(kClashingPointerTypeNames, pointerType.substr(2));
+  const TextView name = pointerType.substr(2);
+  return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPair(name));
 }
 
-inline bool IsClashingParameterName(TextView name) { return clashing_detail::IsIn(kClashingParameterNames, name); }
+inline bool IsClashingParameterName(TextView name) {
+  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPair(name));
+}
+
+// The same for a name that is not empty, given the word of its first eight
+// codes as well. The plain walk looks up every name of every line and has
+// that word at hand.
+[[gnu::always_inline]] inline bool IsClashingFunctionName(TextView fname, std::uint64_t firstWord) {
+  return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPairOf(firstWord));
+}
+[[gnu::always_inline]] inline bool IsClashingParameterName(TextView name, std::uint64_t firstWord) {
+  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPairOf(firstWord));
+}
+// `typeFirstWord` holds the first eight codes after the pointer type's "LP".
+[[gnu::always_inline]] inline bool IsClashingPointerType(TextView pointerType, std::uint64_t typeFirstWord) {
+  const TextView name(pointerType.data() + 2, pointerType.size() - 2);
+  return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPairOf(typeFirstWord));
+}
 
 }  // namespace quillstem

@@ -17,9 +17,11 @@ struct ClashingNameTable {
   // ClashingNameHash onwards: 0 is a free slot, any other value the index
   // into `names` plus one.
   std::span<const std::uint32_t> slots;
-  // 65,536 bits, one per pair of first codes: bit (a << 8 | b) is set when a
-  // name starts with a and b (b = 0 for a name of one code; a name of none
-  // sets bit 0).
+  // 65,536 bits, one per pair of first codes: bit (a | b << 8) is set when a
+  // name starts with a and b, and every bit (a | b << 8) when a name is just
+  // a (a name of none sets bit 0). The pair is the number a little-endian
+  // load of a name's first two codes reads, whatever follows a name of one
+  // code.
   std::span<const std::uint32_t> firstPairs;
 };
 

@@ -40,7 +40,8 @@ TEST(ClashingNamesTest, TablesAndSlotsAgree) {
     EXPECT_GE(table->slots.size(), 2 * table->names.size());
     EXPECT_EQ(table->slots.size() & (table->slots.size() - 1), 0u);
     EXPECT_EQ(table->firstPairs.size(), 2048u);
-    for (TextView name : table->names) EXPECT_TRUE(clashing_detail::IsIn(*table, name)) << name;
+    for (TextView name : table->names)
+      EXPECT_TRUE(clashing_detail::IsIn(*table, name, clashing_detail::FirstPair(name))) << name;
     EXPECT_TRUE(std::is_sorted(table->names.begin(), table->names.end()));
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(table->slots.begin(), table->slots.end(),
                                                      [](std::uint32_t slot) { return slot != 0; })),
@@ -53,12 +54,12 @@ TEST(MendFunctionNameTest, GivesTheNativeName) {
   FunctionData& windows = FunctionData::AddFunction(list);
   windows.fname = "GetActiveWindow";
   MendFunctionName(windows);
-  EXPECT_TRUE(windows.hasNativeName);
+  EXPECT_TRUE(windows.glue.hasNativeName);
   EXPECT_EQ(windows.fname, "GetActiveWindow");
   FunctionData& own = FunctionData::AddFunction(list);
   own.fname = "dxSetValue";
   MendFunctionName(own);
-  EXPECT_FALSE(own.hasNativeName);
+  EXPECT_FALSE(own.glue.hasNativeName);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 namespace quillstem {
 
-SymbolPieces FunctionData::symbol() const { return DllSymbolName(fname); }
+SymbolPieces FunctionData::symbol() const {
+  const TextView declared = glue.declaredSymbol();
+  return declared.empty() ? DllSymbolName(fname) : SymbolPieces{{}, declared};
+}
 
 }  // namespace quillstem

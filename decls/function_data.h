@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -18,14 +19,48 @@ namespace quillstem {
 
 class FunctionList;
 
-// The name the library exports a function under: "d" and the rest of its
-// name after a leading "dx" (dxSetValue is exported as dSetValue), or the
-// name itself with an empty head.
+// A name the glue writes as two pieces, one after the other: a function's
+// symbol in the library is often "d" and the rest of its name after a
+// leading "dx" (dxSetValue is exported as dSetValue), which is never copied.
 struct SymbolPieces {
-  TextView head;
+  TextView head;  // "d" or nothing
   TextView tail;
 
   Text Joined() const { return Join({head, tail}); }
+  bool operator==(TextView text) const {
+    return text.size() == head.size() + tail.size() && text.starts_with(head) && text.ends_with(tail);
+  }
+};
+
+// The glue source's own names for a function, made with its record.
+class GlueNames {
+  // The pointer type, with the declared symbol right after it in memory:
+  // one view and a length, where two views took 16 bytes a record more.
+  TextView pointerType_;
+  std::uint32_t symbolSize_ = 0;
+
+ public:
+  // PointerTypeName(fname), or that name with kClashPrefix in front when it
+  // clashes with a name declared before the glue.
+  TextView pointerType() const { return pointerType_; }
+  // The symbol the declarations file gives for the function, when it is one
+  // the glue can use and differs from DllSymbolName(fname); empty otherwise.
+  TextView declaredSymbol() const { return {pointerType_.data() + pointerType_.size(), symbolSize_}; }
+  // `text` is the pointer type followed by the declared symbol, its last
+  // `symbolSize` codes.
+  void Set(TextView text, std::uint32_t symbolSize) {
+    pointerType_ = TextView(text.data(), text.size() - symbolSize);
+    symbolSize_ = symbolSize;
+  }
+
+  // Whether `fname` itself cannot name the glue's pointer variable (it
+  // clashes with a name declared before the glue). Then the variable is
+  // kNativePrefix + fname, and the Monkey module reaches it by that native
+  // name.
+  bool hasNativeName = false;
+
+  static constexpr TextView kNativePrefix = "qs_";
+  static constexpr TextView kClashPrefix = "QS_";
 };
 
 // The texts are views into the arena of the list that holds the record (or
@@ -33,30 +68,17 @@ struct SymbolPieces {
 // handful of heap strings.
 struct FunctionData {
   // Part of every record's layout, but always empty: as constants they cost
-  // a record nothing, where two views took 32 of its 112 bytes (32 MB of
-  // peak memory on a million records).
+  // a record nothing.
   static constexpr TextView mfunc{};
   static constexpr TextView dllfunc{};
   TextView fname;
   TextView rtype;
   std::span<const TextView> mparams;
+  GlueNames glue;
 
-  // The glue source's names for the function in the library (see
-  // symbol_names.h). pointerType, PointerTypeName(fname), is upper-cased
-  // once when the record is parsed and copied each of the three times it is
-  // written. The symbol is `fname` or two pieces of it, written one after
-  // the other: keeping its bytes as well took 15 MB of a million records'
-  // peak memory.
-  TextView pointerType;
-  SymbolPieces symbol() const;  // DllSymbolName(fname)
-
-  // Whether `fname` itself cannot name the glue's pointer variable (it
-  // clashes with <windows.h>). Then the variable is kNativePrefix + fname,
-  // and the Monkey module reaches it by that native name. A flag rather than
-  // a view of the joined name, which few records need: 8 bytes a record
-  // instead of 16.
-  bool hasNativeName = false;
-  static constexpr TextView kNativePrefix = "qs_";
+  // The name the glue looks the function up by: the declared symbol, or
+  // DllSymbolName(fname) where there is none.
+  SymbolPieces symbol() const;
 
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence. Inline: every line

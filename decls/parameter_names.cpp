@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "text/byte_search.h"
 
@@ -207,6 +208,7 @@ template <typename Earlier>
   Text room(param.substr(0, scan.length));
   if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
   if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
+  if (IsClashingParameterName(room)) room.insert(0, kClashingParameterPrefix);
   // One suffix normally suffices; `(a, a_3, a)` needs a second one, since the
   // third entry's a_3 is taken.
   while (earlier.Contains(room)) {
@@ -233,7 +235,8 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
     if (param.empty()) continue;
     const NameScan scan = ScanName(param);
     TextView name = param.substr(0, scan.length);
-    if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || earlier.Contains(name)) {
+    if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || IsClashingParameterName(name) ||
+        earlier.Contains(name)) {
       name = MendEntry(param, scan, i, earlier, record, mended, list);
     }
     earlier.Add(name, i);

@@ -12,11 +12,16 @@ namespace quillstem {
 //     every "*" is taken out (a pointer or bank, `p*`, stays an integer);
 //     a name left empty becomes "p" and the entry's 1-based position;
 //  2. a keyword of either language (IsRefusedKeyword) gets one "_" in front;
-//  3. a name equal to the final name of an earlier entry gets "_" and its
+//  3. a name that does not compile in the glue's typedef line
+//     (IsClashingParameterName: a macro, mostly) gets kClashingParameterPrefix
+//     in front;
+//  4. a name equal to the final name of an earlier entry gets "_" and its
 //     position appended, again until it equals none.
 // Positions count every entry, empty ones included. Entries that need none
 // of this keep their texts, so a record that builds as it is stays the same.
 // Linear in the number of parameters, however many there are.
 void MendParameterNames(FunctionData& record, FunctionList& list);
+
+inline constexpr TextView kClashingParameterPrefix = "qs_";
 
 }  // namespace quillstem

@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"_END:Int", "_Bool:Int", "_String:Int", "_Int:Int", "_self:Int", "_New:Int", "_Strict:Int"}},
         MendCase{{"this:Int", "and_eq:Int", "Class:Int"}, {"_this:Int", "_and_eq:Int", "_Class:Int"}},
         MendCase{{"bool*:Int", "o.Class:Int"}, {"_bool:Int", "o:Int"}},
-        // 3: repeated names.
+        // 3: names that do not compile where the glue puts them, after the
+        // rules before.
+        MendCase{{"MAX_PATH:Int", "GL_TRUE:Float"}, {"qs_MAX_PATH:Int", "qs_GL_TRUE:Float"}},
+        MendCase{{"MAX_PATH*:Int", "o.CSIDL_APPDATA:Int", "max_path:Int"},
+                 {"qs_MAX_PATH:Int", "o:Int", "max_path:Int"}},
+        MendCase{{"GL_TRUE:Int", "qs_GL_TRUE:Int"}, {"qs_GL_TRUE:Int", "qs_GL_TRUE_2:Int"}},
+        // 4: repeated names.
         MendCase{{"H:Int", "W:Int", "E:Int", "O:Int", "W:Int"}, {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         MendCase{{"a:Int", "a:Int", "a_2:Int"}, {"a:Int", "a_2:Int", "a_2_3:Int"}},
         MendCase{{"a:Int", "", "a:Float"}, {"a:Int", "", "a_3:Float"}},

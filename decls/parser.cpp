@@ -43,8 +43,6 @@ constexpr std::array<TextView, 256> kTypeMarkOf = [] {
 TextView TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsigned char>(code)]; }
 bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
-bool IsBlank(char code) { return static_cast<unsigned char>(code) <= 32; }
-
 // What a walk over a declaration stops at, as bits by code.
 enum StopClass : std::uint8_t {
   kOpening = 1,  // "("
@@ -123,16 +121,6 @@ Piece AppendTrimmed(TextView text, TextArena& texts) {
   return piece;
 }
 
-TextView LeftTrimmed(TextView text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
-TextView RightTrimmed(TextView text) {
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The result type: the text after the head's first suffix (or colon),
 // rewritten and trimmed. Almost always the suffix ends the head and the type
 // is its word as it stands, which needs no copy.
@@ -207,8 +195,8 @@ std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts)
     if (piece.end == rest.size()) return piece.end;
     const bool last = rest[piece.end] == ')';
     TextView raw = rest.substr(start, piece.end - start);
-    if (start == 0) raw = LeftTrimmed(raw);
-    if (last) raw = RightTrimmed(raw);
+    if (start == 0) raw = TrimLeadingBlanks(raw);
+    if (last) raw = TrimTrailingBlanks(raw);
     params_.push_back(FinishParameter(raw, offset, piece.typed, texts));
     if (last) return piece.end;
     start = piece.end + 1;
@@ -219,7 +207,7 @@ std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts)
 // first suffix), then the parameters up to the first ")". The record's texts
 // are written into the list's arena on the way and become its fields once
 // the brackets are known to be right.
-void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<FunctionList>& list) {
+void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, std::optional<FunctionList>& list) {
   FunctionData& record = FunctionData::AddFunction(list);
   TextArena& texts = list->texts();
 
@@ -245,7 +233,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, std::optional<Function
   MakeNamesBuildable(record, *list);
   // After the name rules, which may keep texts of their own: the names are
   // made from the final `fname`.
-  KeepLibraryNames(record, texts);
+  KeepGlueNames(record, declaredSymbol, texts);
 }
 
 // The message shows the declaration as the suffix rewriting saw it: with its

@@ -18,7 +18,9 @@ class FunctionLineParser {
   // `left` is the raw line before its first colon, e.g. `dxSetValue%(h%, v#)`.
   // Appends the record to `list` first, then fills it; a declaration without a
   // "(" before its first ")" throws FatalError("Missing brackets in ...!").
-  void ParseFunctionLine(TextView left, std::optional<FunctionList>& list);
+  // `declaredSymbol` is what the line declares after its colon
+  // (DeclaredSymbol), kept with the record as the glue's lookup name.
+  void ParseFunctionLine(TextView left, TextView declaredSymbol, std::optional<FunctionList>& list);
 
   // A stretch of the record's text while it is being written: the text may
   // still move, so it is known by its offset.

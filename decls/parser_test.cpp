@@ -24,7 +24,7 @@ class ParseFunctionLineTest : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
   const ParseCase& c = GetParam();
   std::optional<FunctionList> list;
-  FunctionLineParser().ParseFunctionLine(c.left, list);
+  FunctionLineParser().ParseFunctionLine(c.left, {}, list);
   ASSERT_TRUE(list.has_value());
   ASSERT_EQ(list->size(), 1u);
   const FunctionData& record = list->front();
@@ -39,12 +39,12 @@ TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
 TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
-  parser.ParseFunctionLine(" dxGetValue#(a%)", list);
-  parser.ParseFunctionLine("Other\xFF()", list);
+  parser.ParseFunctionLine(" dxGetValue#(a%)", {}, list);
+  parser.ParseFunctionLine("Other\xFF()", {}, list);
   EXPECT_EQ((*list)[0].symbol().Joined(), "dGetValue");
-  EXPECT_EQ((*list)[0].pointerType, "LPDGETVALUE");
+  EXPECT_EQ((*list)[0].glue.pointerType(), "LPDGETVALUE");
   EXPECT_EQ((*list)[1].symbol().Joined(), "Other\xFF");
-  EXPECT_EQ((*list)[1].pointerType, "LPOTHERx");
+  EXPECT_EQ((*list)[1].glue.pointerType(), "LPOTHERx");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,26 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
-  parser.ParseFunctionLine("GetActiveWindow%()", list);
-  parser.ParseFunctionLine("FindWindow%(c$, t$)", list);
-  parser.ParseFunctionLine("dxGetActiveWindow%()", list);
-  parser.ParseFunctionLine("LoadString%(a%)", list);  // the translator undefines it
+  parser.ParseFunctionLine("GetActiveWindow%()", {}, list);
+  parser.ParseFunctionLine("FindWindow%(c$, t$)", {}, list);
+  parser.ParseFunctionLine("dxGetActiveWindow%()", {}, list);
+  parser.ParseFunctionLine("LoadString%(a%)", {}, list);  // the translator undefines it
   ASSERT_EQ(list->size(), 4u);
   EXPECT_EQ((*list)[0].fname, "GetActiveWindow");
-  EXPECT_TRUE((*list)[0].hasNativeName);
-  EXPECT_TRUE((*list)[1].hasNativeName);
-  EXPECT_FALSE((*list)[2].hasNativeName);
-  EXPECT_FALSE((*list)[3].hasNativeName);
+  EXPECT_TRUE((*list)[0].glue.hasNativeName);
+  EXPECT_TRUE((*list)[1].glue.hasNativeName);
+  EXPECT_FALSE((*list)[2].glue.hasNativeName);
+  EXPECT_FALSE((*list)[3].glue.hasNativeName);
 }
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
   EXPECT_FALSE(list.has_value());
-  parser.ParseFunctionLine("A()", list);
+  parser.ParseFunctionLine("A()", {}, list);
   ASSERT_TRUE(list.has_value());
-  parser.ParseFunctionLine("B%(x)", list);
-  parser.ParseFunctionLine("A()", list);  // repeats pass as they are
+  parser.ParseFunctionLine("B%(x)", {}, list);
+  parser.ParseFunctionLine("A()", {}, list);  // repeats pass as they are
   ASSERT_EQ(list->size(), 3u);
   EXPECT_EQ((*list)[0].fname, "A");
   EXPECT_EQ((*list)[1].fname, "B");
@@ -119,10 +119,10 @@ TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
 TEST(ParseFunctionLineTest, RecordsKeepTheirTextsWhileTheParserMovesOn) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
-  parser.ParseFunctionLine("  LongerName$ ( first%,type#, third$, fourth )", list);
-  parser.ParseFunctionLine("S(x)", list);
-  parser.ParseFunctionLine("E()", list);
-  for (int i = 0; i < 1000; ++i) parser.ParseFunctionLine("Filler%(a%, b%)", list);
+  parser.ParseFunctionLine("  LongerName$ ( first%,type#, third$, fourth )", {}, list);
+  parser.ParseFunctionLine("S(x)", {}, list);
+  parser.ParseFunctionLine("E()", {}, list);
+  for (int i = 0; i < 1000; ++i) parser.ParseFunctionLine("Filler%(a%, b%)", {}, list);
   ASSERT_EQ(list->size(), 1003u);
   EXPECT_EQ((*list)[0].fname, "LongerName");
   EXPECT_EQ((*list)[0].rtype, "CStringNative");
@@ -148,9 +148,9 @@ class MissingBracketsTest : public testing::TestWithParam<MissingBracketsCase> {
 TEST_P(MissingBracketsTest, IsFatalAfterTheRecordIsAppended) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
-  parser.ParseFunctionLine("Ok(a)", list);
+  parser.ParseFunctionLine("Ok(a)", {}, list);
   try {
-    parser.ParseFunctionLine(GetParam().left, list);
+    parser.ParseFunctionLine(GetParam().left, {}, list);
     FAIL() << "no fatal error";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.message(), GetParam().message);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Declarations, MissingBracketsTest,
 
 TEST(ParseFunctionLineTest, FirstParseMayFailAndStillCreateTheList) {
   std::optional<FunctionList> list;
-  EXPECT_THROW(FunctionLineParser().ParseFunctionLine("Bad%", list), FatalError);
+  EXPECT_THROW(FunctionLineParser().ParseFunctionLine("Bad%", {}, list), FatalError);
   ASSERT_TRUE(list.has_value());
   EXPECT_EQ(list->size(), 1u);
 }

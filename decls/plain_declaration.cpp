@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "decls/buildable_names.h"
+#include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "decls/parameter_names.h"
 #include "decls/reserved_words.h"
@@ -121,6 +122,69 @@ class NameWatch {
   Word repeated_ = 0;
 };
 
+// Whether the `size` codes at `line`, which end before `end`, are those of
+// `name`, compared a word at a time; the last word ends with the codes and
+// may overlap the one before. `name` is followed by at least a word of bytes
+// that may be read.
+bool SameCodes(const char* line, const char* end, const char* name, std::size_t size) {
+  if (size < kWordSize) {
+    const Word mask = (Word{1} << (8 * size)) - 1;
+    return ((LoadBefore(line, end) ^ LoadWord(name)) & mask) == 0;
+  }
+  for (std::size_t at = 0; at + kWordSize < size; at += kWordSize) {
+    if (LoadWord(line + at) != LoadWord(name + at)) return false;
+  }
+  return LoadWord(line + size - kWordSize) == LoadWord(name + size - kWordSize);
+}
+
+// A plain line's symbol, read where it lies in the line reader's buffer.
+struct PlainSymbol {
+  TextView declared;  // as DeclaredSymbol gives it, or nothing where that is DllSymbolName(fname)
+  const char* end;    // past its closing quote, or where the line's end is to be looked for
+};
+
+// Nearly every line declares the very name DllSymbolName gives, right after
+// the colon: told by one comparison with the name's own bytes, where looking
+// for the closing quote and comparing after cost 110 instructions a
+// declaration. `at` is at the opening quote, and before `end`.
+std::optional<PlainSymbol> PlainDefaultSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
+  const std::size_t size = fallback.head.size() + fallback.tail.size();
+  const char* const closing = at + 1 + size;
+  if (closing >= end || *closing != '"') return std::nullopt;
+  const char* const tail = at + 1 + fallback.head.size();
+  if (!fallback.head.empty() && at[1] != fallback.head.front()) return std::nullopt;
+  if (!SameCodes(tail, end, fallback.tail.data(), fallback.tail.size())) return std::nullopt;
+  // The name holds no quote, no line end and no control code; a backslash it
+  // may hold leaves the symbol unusable, which keeps the same name. Either
+  // way the record keeps no symbol of its own.
+  return PlainSymbol{{}, closing + 1};
+}
+
+// DeclaredSymbol for the codes from `at`, right after a plain line's colon,
+// as the line reader's buffer holds them. Nothing at all, for the line to go
+// the long way, where the buffer may differ from the line or the answer lies
+// beyond `end`: blanks to skip (a carriage return among them, which the line
+// reader drops), a carriage return in the symbol, a symbol not closed before
+// `end`.
+std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
+  if (at == end || IsBlank(*at)) return std::nullopt;
+  if (*at != '"') return PlainSymbol{{}, at};
+  if (const std::optional<PlainSymbol> same = PlainDefaultSymbol(at, end, fallback)) return same;
+  const char* const symbol = ++at;
+  for (; at < end; at += kWordSize) {
+    const Word word = LoadBefore(at, end);
+    const Word stops = FlagBytesEqual(word, '"') | FlagBytesEqual(word, '\\') | FlagBytesBelow<32>(word);
+    if (stops == 0) continue;
+    const char* const stop = at + FirstFlaggedByte(stops);
+    if (stop >= end || *stop == '\r') return std::nullopt;
+    // A backslash or a control code (a line end among them) before any
+    // closing quote: the line declares no symbol the glue can take.
+    if (*stop != '"') return PlainSymbol{{}, stop};
+    return PlainSymbol{TextView(symbol, static_cast<std::size_t>(stop - symbol)), stop + 1};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // The walk reads each name a word at a time and copies it into the arena as
@@ -139,7 +203,8 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
   // as the name and two more, fits in what is left.
   char* out = texts.Reserve(2 * kWordSize * walked + 4 * kWordSize);
 
-  const std::size_t nameLength = CopyName(at, end, out).length;
+  const Name copiedName = CopyName(at, end, out);
+  const std::size_t nameLength = copiedName.length;
   if (nameLength == 0) return 0;
   const TextView fname{out, nameLength};
   out += nameLength;
@@ -199,6 +264,13 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
       }
       out += length;
       at += length;
+      // A name that clashes where the glue puts it is left to the general
+      // rules: it is rare, and takes a prefix.
+      const TextView finalName(param, static_cast<std::size_t>(out - param));
+      if (underscores == 0 ? IsClashingParameterName(finalName, copied.firstWord)
+                           : IsClashingParameterName(finalName)) {
+        return 0;
+      }
       names.See(*param);
       if (at == end) return 0;
       const PaddedWord& suffix = TypeWordOf(*at);
@@ -213,24 +285,33 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
   // The declaration part ends at the line's first colon, which must come
   // here: what a line may hold between the two is left to the general rules.
   if (at == end || *at != ':') return 0;
-  const auto colon = static_cast<std::size_t>(at - text.data());
+  const SymbolPieces fallback = DllSymbolName(fname);
+  const std::optional<PlainSymbol> declaredSymbol = PlainDeclaredSymbol(at + 1, end, fallback);
+  if (!declaredSymbol) return 0;
 
-  // The pointer type follows, in the same room (KeepLibraryNames).
-  char* const pointerType = out;
-  out = WritePointerTypeNameOfPadded(fname, out);
+  // The glue's names follow, in the same room (KeepGlueNames): the pointer
+  // type, which rarely clashes and is then left to the general rules, and
+  // the symbol where the record keeps one.
+  char* const glueNames = out;
+  out = WritePointerTypeNameOfPadded(fallback, out);
+  const TextView pointerType(glueNames, static_cast<std::size_t>(out - glueNames));
+  if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
+  // A symbol read here is never the fallback: that is told apart first.
+  const TextView symbol = declaredSymbol->declared;
+  out = CopyShort(symbol, out);
   texts.Commit(out);
 
   FunctionData& record = FunctionData::AddFunction(list);
   record.fname = fname;
   record.rtype = rtype;
   record.mparams = list->CommitViews(params, count);
-  record.pointerType = TextView(pointerType, static_cast<std::size_t>(out - pointerType));
-  if (names.MayRepeat()) {
-    MakeNamesBuildable(record, *list);
-  } else {
-    MendFunctionName(record);
-  }
-  return colon;
+  record.glue.Set(TextView(glueNames, static_cast<std::size_t>(out - glueNames)),
+                  static_cast<std::uint32_t>(symbol.size()));
+  // Where no two names start alike, no name repeats, and the parameter
+  // rules have nothing more to do.
+  if (names.MayRepeat()) MendParameterNames(record, *list);
+  record.glue.hasNativeName = IsClashingFunctionName(fname, copiedName.firstWord);
+  return static_cast<std::size_t>(declaredSymbol->end - text.data());
 }
 
 }  // namespace quillstem

@@ -9,11 +9,12 @@
 
 namespace quillstem {
 
-// A plain function line starts with its declaration
+// A plain function line starts with its declaration and its symbol
 //
-//   Name[suffix](name[suffix], name[suffix], ...):
+//   Name[suffix](name[suffix], name[suffix], ...):"symbol"
 //
-// and its first colon follows the ")". A name is a run of codes from "0" up
+// where the line's first colon follows the ")" and no blank follows the
+// colon (the symbol may be missing). A name is a run of codes from "0" up
 // other than ":" (letters, digits, "_", codes from 128 on); a parameter may
 // follow its comma after blanks (" " only); there is no blank elsewhere, and
 // at most kMaxPlainParameters parameters.
@@ -22,7 +23,9 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // `text` starts with a line and may go on past its end (the line reader's
 // buffer). For a plain line, while `list` exists, appends the very record
 // that FunctionLineParser::ParseFunctionLine gives for the line's part
-// before its colon and returns the colon's position. For any other line it
+// before its colon and the symbol after it (DeclaredSymbol), and returns how
+// much of the line it has read: past the colon and the symbol, if any, and
+// never past the line's end or a carriage return. For any other line it
 // returns 0 and leaves everything as it was, for the reader to take the
 // line through the general rules: the odd lines, and the first function
 // line of a file, which creates the list.

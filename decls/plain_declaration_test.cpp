@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "decls/parser.h"
+#include "decls/symbol_names.h"
 
 namespace quillstem {
 namespace {
@@ -17,19 +18,22 @@ using namespace std::string_view_literals;
 
 // A list that exists already, as it does for every line after a file's first
 // function line.
-void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", list); }
+void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", {}, list); }
 
-// The record the general rules give for the line's part before its colon.
+// The record the general rules give for the line's part before its colon and
+// the symbol after it.
 void ExpectSameAsGeneralRules(TextView line, const FunctionData& plain) {
   std::optional<FunctionList> list;
-  FunctionLineParser().ParseFunctionLine(line.substr(0, line.find(':')), list);
+  const std::size_t colon = line.find(':');
+  FunctionLineParser().ParseFunctionLine(line.substr(0, colon), DeclaredSymbol(line.substr(colon + 1)), list);
   const FunctionData& general = list->back();
   EXPECT_EQ(plain.fname, general.fname) << ToUtf8(line);
   EXPECT_EQ(plain.rtype, general.rtype) << ToUtf8(line);
   EXPECT_THAT(plain.mparams, testing::ElementsAreArray(general.mparams)) << ToUtf8(line);
-  EXPECT_EQ(plain.pointerType, general.pointerType) << ToUtf8(line);
+  EXPECT_EQ(plain.glue.pointerType(), general.glue.pointerType()) << ToUtf8(line);
   EXPECT_EQ(plain.symbol().Joined(), general.symbol().Joined()) << ToUtf8(line);
-  EXPECT_EQ(plain.hasNativeName, general.hasNativeName) << ToUtf8(line);
+  EXPECT_EQ(plain.glue.declaredSymbol(), general.glue.declaredSymbol()) << ToUtf8(line);
+  EXPECT_EQ(plain.glue.hasNativeName, general.glue.hasNativeName) << ToUtf8(line);
 }
 
 struct PlainCase {
@@ -37,22 +41,31 @@ struct PlainCase {
   TextView fname;
   TextView rtype;
   std::vector<TextView> mparams;
+  TextView symbol = {};  // the name the glue looks the function up by; empty: as the general rules say
 };
 
 void PrintTo(const PlainCase& c, std::ostream* os) { *os << ToUtf8(c.line); }
 
 class PlainLineTest : public testing::TestWithParam<PlainCase> {};
 
+// Where the line's end may be looked for: past the colon, and not past the
+// line's end or a carriage return.
+void ExpectReadUpToTheLineEnd(TextView line, std::size_t read) {
+  EXPECT_GT(read, line.find(':')) << ToUtf8(line);
+  EXPECT_LE(read, std::min(line.find_first_of("\n\r\0"sv), line.size())) << ToUtf8(line);
+}
+
 TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   std::optional<FunctionList> list;
   StartList(list);
-  ASSERT_EQ(ParsePlainFunctionLine(c.line, list), c.line.find(':'));
+  ExpectReadUpToTheLineEnd(c.line, ParsePlainFunctionLine(c.line, list));
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
   EXPECT_EQ(record.fname, c.fname);
   EXPECT_EQ(record.rtype, c.rtype);
   EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
+  if (!c.symbol.empty()) EXPECT_EQ(record.symbol().Joined(), c.symbol);
   ExpectSameAsGeneralRules(c.line, record);
 }
 
@@ -73,15 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Names that start alike go through the full rules.
         PlainCase{"Font%(H%, W%, E%, O%, W%):x", "Font", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
-        PlainCase{"F(type,method):", "F", "Void", {"_type:Int", "__method:Int"}},
+        PlainCase{"F(type,method):\"F\"", "F", "Void", {"_type:Int", "__method:Int"}},
         // Codes from 128 on are name codes, and names of eight codes and
         // more are read a word at a time.
         PlainCase{"Other\xFF\xB5(\xE9t\xE9%):x", "Other\xFF\xB5", "Void", {"\xE9t\xE9:Int"}},
-        PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):",
+        PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):\"A12345678\"",
                   "A12345678",
                   "Void",
                   {"abcdefgh:Int", "abcdefghijklmnopq:Float"}},
-        PlainCase{"dx_(_):\"\"", "dx_", "Void", {"_:Int"}},
+        PlainCase{"dx_(_):\"\"", "dx_", "Void", {"_:Int"}, "d_"},
+        // The symbol after the colon is the one the glue looks up, unless it
+        // is empty, unclosed, or holds what a C string cannot hold as it is.
+        PlainCase{"api_Get%():\"GetActiveWindow\" ; from user32", "api_Get", "Int", {""}, "GetActiveWindow"},
+        PlainCase{"FSOUND_Init%(a%):\"_FSOUND_Init@4\"", "FSOUND_Init", "Int", {"a:Int"}, "_FSOUND_Init@4"},
+        PlainCase{"dxDraw(a):\"dDraw\"\r\n", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        PlainCase{"dxDraw(a):\"D\xE9\"", "dxDraw", "Void", {"a:Int"}, "D\xE9"},
+        PlainCase{"dxDraw(a):\"a\\b\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        PlainCase{"dxDraw(a):\"a\tb\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        PlainCase{"dxDraw(a):\"ab\nG():\"x\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        PlainCase{"dxDraw(a):dDraw", "dxDraw", "Void", {"a:Int"}, "dDraw"},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
                   "Foo",
                   "Void",
@@ -113,6 +136,12 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo)(a):xyz",                               // ")" before "("
       "F():x",                                     // shorter than eight codes
       "Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q):x",  // more parameters than a plain line holds
+      "Foo(a, b): \"x\"",                          // blanks before the symbol
+      "Foo(a, b):\r\n",                            // a carriage return after the colon
+      "Foo(a, b):\"x\ry\"",                        // one inside the symbol
+      "Foo(a, b):\"xyz",                           // a symbol that goes on past the text
+      "Foo(a, MAX_PATH):x",                        // a name that clashes where the glue puts it
+      "Context(a, b):x",                           // a pointer type that clashes
   };
   for (TextView line : lines) {
     std::optional<FunctionList> list;
@@ -127,7 +156,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
 TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
   std::optional<FunctionList> list;
   StartList(list);
-  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 11u);
+  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 16u);
   ASSERT_EQ(list->size(), 2u);
   EXPECT_THAT(list->back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
@@ -144,8 +173,8 @@ TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
 // every line the plain walk takes gives what the general rules give.
 TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
   const std::vector<std::string> names = {
-      "dxF",  "F",        "dx",        "",    " G", "dx\xE9\xFF", "Name\xB5", "FindWindow",
-      "type", "abcdefgh", "abcdefghi", "x.y", "0",  "A_1",        "Create",   "dxSetValue12345"};
+      "dxF",      "F",         "dx",  "",  " G",  "dx\xE9\xFF", "Name\xB5",        "FindWindow", "type",
+      "abcdefgh", "abcdefghi", "x.y", "0", "A_1", "Create",     "dxSetValue12345", "Context"};
   const std::vector<std::string> suffixes = {"", "", "%", "#", "$", " %", "%%", "*", ":"};
   const std::vector<std::string> params = {"x",
                                            "x%",
@@ -180,9 +209,14 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
                                            "abcdefghijklmnop",
                                            "x%#",
                                            "(",
-                                           ":"};
+                                           ":",
+                                           "MAX_PATH",
+                                           "WIN32"};
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
   const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
+  const std::vector<std::string> symbols = {"\"x\"",    "\"x\"",    "\"x\"",    "\"x\"", "\"x\"",    "\"dF\"",
+                                            "\"F\"",    "\"\"",     " \"x\"",   "x",     "\"a\\b\"", "\"\t\"",
+                                            "\"a\rb\"", "\"\xE9\"", "\"_F@8\"", "\"x"};
   std::mt19937 rng(20240601);
   const auto pick = [&rng](const std::vector<std::string>& pool) {
     return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
@@ -192,13 +226,15 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
     std::string line = pick(names) + pick(suffixes) + "(";
     const int count = std::uniform_int_distribution<int>(0, 17)(rng);
     for (int n = 0; n < count; ++n) line += (n == 0 ? "" : pick(separators)) + pick(params);
-    line += ")" + pick(tails) + ":\"x\"";
+    line += ")" + pick(tails) + ":" + pick(symbols) + "\n";
     std::optional<FunctionList> list;
     StartList(list);
-    if (ParsePlainFunctionLine(line, list) == 0) {
+    const std::size_t read = ParsePlainFunctionLine(line, list);
+    if (read == 0) {
       EXPECT_EQ(list->size(), 1u) << ToUtf8(line);
       continue;
     }
+    ExpectReadUpToTheLineEnd(line, read);
     ++taken;
     ExpectSameAsGeneralRules(line, list->back());
   }

@@ -4,6 +4,7 @@
 
 #include "decls/parser.h"
 #include "decls/plain_declaration.h"
+#include "decls/symbol_names.h"
 
 namespace quillstem {
 
@@ -43,13 +44,13 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
     // Nearly every line is a function line that starts with its name: it has
     // nothing to trim and is no comment or library line, and the plain
     // shape's one walk takes it where it lies in the reader's buffer; only
-    // the rest after its colon is searched for the line's end: 42
+    // the rest after its symbol is searched for the line's end: 42
     // instructions a declaration less than reading the line first
     // (callgrind).
     // Everything else goes the long way.
     if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
-      if (const std::size_t colon = ParsePlainFunctionLine(rest, list); colon != 0) {
-        file.SkipLine(colon);
+      if (const std::size_t read = ParsePlainFunctionLine(rest, list); read != 0) {
+        file.SkipLine(read);
         continue;
       }
     }
@@ -63,7 +64,7 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
     }
     const std::ptrdiff_t colon = FindText(line, ":");
     if (colon == 0) return {"Not taken lines without colons into account! Doh!", Text(line)};
-    parser.ParseFunctionLine(LeftPart(line, colon - 1), list);
+    parser.ParseFunctionLine(LeftPart(line, colon - 1), DeclaredSymbol(MiddlePart(line, colon + 1)), list);
   }
   return {};
 }

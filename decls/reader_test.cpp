@@ -129,13 +129,28 @@ TEST(ReadDeclarationsTest, ColonBeforeTheClosingBracketIsFatal) {
   }
 }
 
+// The symbol after the colon, on the file's first function line (which takes
+// the general rules) as on the next.
+TEST(ReadDeclarationsTest, KeepsTheDeclaredSymbol) {
+  const Outcome outcome = Read(
+      "api_First%():\"First\"\r\n"
+      "api_Second%():\"Second\"\r\n"
+      "api_Third%(): \"Cr\rThird\"\r\n"
+      "dxFourth():\"dFourth\"\r\n"
+      "dxFifth():\"\"\r\n");
+  ASSERT_TRUE(outcome.list.has_value());
+  std::vector<Text> symbols;
+  for (const FunctionData& record : *outcome.list) symbols.push_back(record.symbol().Joined());
+  EXPECT_THAT(symbols, testing::ElementsAre("First", "Second", "CrThird", "dFourth", "dFifth"));
+}
+
 // Every record field the writers read, as one text per record.
 std::vector<Text> Records(const std::optional<FunctionList>& list) {
   std::vector<Text> records;
   if (!list) return records;
   for (const FunctionData& record : *list) {
-    Text text = Join({record.fname, "|", record.rtype, "|", record.pointerType, "|", record.symbol().Joined(),
-                      record.hasNativeName ? "|native" : "|"});
+    Text text = Join({record.fname, "|", record.rtype, "|", record.glue.pointerType(), "|", record.symbol().Joined(),
+                      record.glue.hasNativeName ? "|native" : "|"});
     for (TextView param : record.mparams) text.append("|").append(param);
     records.push_back(std::move(text));
   }
@@ -161,10 +176,15 @@ TEST(ReadDeclarationsTest, SameRecordsHoweverTheFileArrives) {
       "Cr\r%(a%):\"x\"\n"
       "High\xE9\xB5(\xFFx%):\"x\"\n"
       "dxTail%(a%) tail:\"x\" more\n"
+      "api_Get%():\"GetActiveWindow\"\r\n"
+      "Blanks%(a): \t\"Blanks@4\"\r\n"
+      "CrInside%(a):\"Cr\rInside\"\r\n"
+      "Escaped%(a):\"a\\b\"\r\n"
+      "Unclosed%(a):\"abc\r\n"
       "dxLast$(s$):\"dLast\""sv;
   const Outcome whole(file);
   ASSERT_TRUE(whole.list.has_value());
-  EXPECT_EQ(whole.list->size(), 13u);
+  EXPECT_EQ(whole.list->size(), 18u);
   for (std::size_t chunk = 1; chunk <= 80; ++chunk) {
     const Outcome pieces(file, chunk);
     EXPECT_EQ(Records(pieces.list), Records(whole.list)) << "chunk " << chunk;

@@ -1,15 +1,11 @@
 #include "decls/symbol_names.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "decls/clashing_names.h"
 
 namespace quillstem {
-
-SymbolPieces DllSymbolName(TextView fname) {
-  // Code by code: starts_with went through compare and memcmp, 5
-  // instructions a declaration over the whole run (callgrind).
-  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.substr(2)};
-  return {"", fname};
-}
 
 // Code by code. Apart, so that the compiler's vector code for it leaves the
 // plain walk, which calls it for names with codes from 128 on, lean.
@@ -27,8 +23,29 @@ TextView PointerTypeName(TextView fname, TextArena& texts) {
   return texts.Commit(WritePointerTypeName(fname, start));
 }
 
-void KeepLibraryNames(FunctionData& record, TextArena& texts) {
-  record.pointerType = PointerTypeName(record.fname, texts);
+TextView DeclaredSymbol(TextView rest) {
+  const TextView quoted = TrimLeadingBlanks(rest);
+  if (!quoted.starts_with('"')) return {};
+  const std::size_t closing = quoted.find('"', 1);
+  if (closing == TextView::npos) return {};
+  const TextView symbol = quoted.substr(1, closing - 1);
+  const bool takenAsItIs = std::none_of(
+      symbol.begin(), symbol.end(), [](char code) { return code == '\\' || static_cast<unsigned char>(code) < 32; });
+  return takenAsItIs ? symbol : TextView{};
+}
+
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts) {
+  const TextView symbol = SymbolToKeep(record.fname, declaredSymbol);
+  constexpr TextView kClash = GlueNames::kClashPrefix;
+  char* const start = texts.Reserve(kClash.size() + PointerTypeRoom(record.fname) + symbol.size());
+  char* end = WritePointerTypeName(record.fname, start);
+  if (IsClashingPointerType(TextView(start, static_cast<std::size_t>(end - start)))) {
+    std::memmove(start + kClash.size(), start, static_cast<std::size_t>(end - start));
+    std::memcpy(start, kClash.data(), kClash.size());
+    end += kClash.size();
+  }
+  end = std::copy(symbol.begin(), symbol.end(), end);
+  record.glue.Set(texts.Commit(end), static_cast<std::uint32_t>(symbol.size()));
 }
 
 }  // namespace quillstem

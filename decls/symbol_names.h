@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "decls/function_data.h"
 #include "decls/text_arena.h"
@@ -16,10 +17,31 @@ namespace quillstem {
 // exported as dSetValue); any other name is exported as it is. Given as
 // pieces of `fname`, so that it is never copied: the glue writes them one
 // after the other.
-SymbolPieces DllSymbolName(TextView fname);
+// Code by code: starts_with went through compare and memcmp.
+inline SymbolPieces DllSymbolName(TextView fname) {
+  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x')
+    return {"d", TextView(fname.data() + 2, fname.size() - 2)};
+  return {"", fname};
+}
 
 // "LP" + the upper-cased symbol name: the function-pointer type's name.
 TextView PointerTypeName(TextView fname, TextArena& texts);
+
+// The symbol a function line declares in `rest`, the line after its first
+// colon: with the blanks (codes of 32 or less) at its start skipped, the
+// text between a double quote and the next one. Nothing when the line
+// declares none the glue can take into a C string as it is: no quotes, an
+// empty text, or one holding a backslash or a code below 32.
+TextView DeclaredSymbol(TextView rest);
+
+// The declared symbol as the record keeps it: nothing where it is the name
+// the glue would look up anyway (DllSymbolName(fname)), or too long to keep.
+inline TextView SymbolToKeep(TextView fname, TextView declaredSymbol) {
+  // No library exports a name anywhere near 4 GB long; the record keeps the
+  // symbol's length in 32 bits.
+  if (declaredSymbol.empty() || declaredSymbol.size() > std::numeric_limits<std::uint32_t>::max()) return {};
+  return DllSymbolName(fname) == declaredSymbol ? TextView{} : declaredSymbol;
+}
 
 inline constexpr TextView kPointerPrefix = "LP";
 // What WritePointerTypeName needs at `out`: the name and a little over.
@@ -60,9 +82,9 @@ inline char* WritePointerTypeHead(const SymbolPieces& symbol, char* out) {
 // codes, and code by code when any byte of a word has its high bit set,
 // those after the name too: 17 instructions a declaration less than words
 // that stop at the name's end (callgrind, 10k -> 100k lines).
-inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
+// `symbol` is DllSymbolName(fname), which the caller has at hand.
+inline char* WritePointerTypeNameOfPadded(const SymbolPieces& symbol, char* out) {
   using namespace symbol_detail;
-  const SymbolPieces symbol = DllSymbolName(fname);
   char* const name = WritePointerTypeHead(symbol, out);
   const TextView tail = symbol.tail;
   for (std::size_t at = 0; at < tail.size(); at += 8) {
@@ -73,8 +95,10 @@ inline char* WritePointerTypeNameOfPadded(TextView fname, char* out) {
   return name + tail.size();
 }
 
-// Fills the record's `pointerType` from its `fname`. It used to be made
-// again each time the glue source wrote it, a character at a time.
-void KeepLibraryNames(FunctionData& record, TextArena& texts);
+// Fills the record's pointer type (from its `fname`: PointerTypeName, with
+// GlueNames::kClashPrefix in front where that name clashes) and its declared
+// symbol. The pointer type used to be made again each time the glue source
+// wrote it, a character at a time.
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts);
 
 }  // namespace quillstem

@@ -65,13 +65,69 @@ TEST(SymbolNamesTest, KeptWithTheRecord) {
   for (const NameCase& c : kNameCases) {
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = c.fname;
-    KeepLibraryNames(record, list->texts());
+    KeepGlueNames(record, {}, list->texts());
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
     EXPECT_EQ((*list)[i].symbol().Joined(), kNameCases[i].symbol);
-    EXPECT_EQ((*list)[i].pointerType, kNameCases[i].pointerType);
+    EXPECT_EQ((*list)[i].glue.pointerType(), kNameCases[i].pointerType);
   }
+}
+
+TEST(DeclaredSymbolTest, TheQuotedTextAfterTheColon) {
+  struct Case {
+    TextView rest;
+    TextView symbol;
+  };
+  const Case cases[] = {
+      {"\"dSetValue\"", "dSetValue"},
+      {" \t \"_FSOUND_Init@12\" ; a comment", "_FSOUND_Init@12"},
+      {"\"a\"b\"", "a"},
+      {"\"D\xE9\xFF\"", "D\xE9\xFF"},
+      // None the glue can use: the specified name stays.
+      {"", ""},
+      {"dSetValue", ""},
+      {"x\"dSetValue\"", ""},
+      {"\"\"", ""},
+      {"\"unclosed", ""},
+      {"\"a\\b\"", ""},
+      {"\"a\tb\"", ""},
+      {"\"a\x01\"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeclaredSymbol(c.rest), c.symbol) << ToUtf8(c.rest);
+}
+
+// The record keeps a declared symbol only where it differs from the name the
+// glue would look up anyway; either way its pointer type comes from its name.
+TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
+  std::optional<FunctionList> list;
+  const auto keep = [&list](TextView fname, TextView declared) -> const FunctionData& {
+    FunctionData& record = FunctionData::AddFunction(list);
+    record.fname = list->Keep({fname});
+    KeepGlueNames(record, declared, list->texts());
+    return record;
+  };
+  const FunctionData& other = keep("api_GetActiveWindow", "GetActiveWindow");
+  const FunctionData& same = keep("dxSetValue", "dSetValue");
+  const FunctionData& none = keep("Plain", "");
+  EXPECT_EQ(other.symbol().Joined(), "GetActiveWindow");
+  EXPECT_EQ(other.glue.declaredSymbol(), "GetActiveWindow");
+  EXPECT_EQ(other.glue.pointerType(), "LPAPI_GETACTIVEWINDOW");
+  EXPECT_EQ(same.symbol().Joined(), "dSetValue");
+  EXPECT_EQ(same.glue.declaredSymbol(), "");
+  EXPECT_EQ(same.glue.pointerType(), "LPDSETVALUE");
+  EXPECT_EQ(none.symbol().Joined(), "Plain");
+  EXPECT_EQ(none.glue.pointerType(), "LPPLAIN");
+}
+
+// A pointer type name that is declared before the glue takes a prefix.
+TEST(SymbolNamesTest, ClashingPointerTypeTakesAPrefix) {
+  std::optional<FunctionList> list;
+  FunctionData& record = FunctionData::AddFunction(list);
+  record.fname = "Context";
+  KeepGlueNames(record, "qsContext", list->texts());
+  EXPECT_EQ(record.glue.pointerType(), "QS_LPCONTEXT");
+  EXPECT_EQ(record.symbol().Joined(), "qsContext");
 }
 
 }  // namespace

@@ -126,6 +126,17 @@ TextView LineReader::Buffered() {
 
 void LineReader::SkipLine(std::size_t count) {
   position_ += count;
+  // Most callers stop right before the line's end, which is looked at
+  // first.
+  const char* const rest = buffer_.get() + position_;
+  if (position_ < filled_ && (rest[0] == '\n' || rest[0] == '\0')) {
+    position_ += 1;
+    return;
+  }
+  if (position_ + 1 < filled_ && rest[0] == '\r' && rest[1] == '\n') {
+    position_ += 2;
+    return;
+  }
   if (TakeWholeLine() == kNotWhole) ConsumeLine([](TextView /*piece*/) {});
 }
 

@@ -7,14 +7,10 @@ namespace quillstem {
 
 namespace {
 
-constexpr unsigned kLastBlank = 32;
-
 // Bytes are signed here; the code of a character is not.
 unsigned Code(char character) { return static_cast<unsigned char>(character); }
 
 std::ptrdiff_t Length(TextView text) { return static_cast<std::ptrdiff_t>(text.size()); }
-
-bool IsBlank(char character) { return Code(character) <= kLastBlank; }
 
 }  // namespace
 
@@ -46,12 +42,16 @@ TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n) {
   return n < 0 ? text.substr(from) : text.substr(from, static_cast<std::size_t>(n));
 }
 
-TextView TrimBlanks(TextView text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
+TextView TrimBlanks(TextView text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
+
+TextView TrimLeadingBlanks(TextView text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+TextView TrimTrailingBlanks(TextView text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces) {

@@ -28,7 +28,13 @@ std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start = 1);
 TextView LeftPart(TextView text, std::ptrdiff_t n);
 // A negative `n` means "up to the end".
 TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n = -1);
+// The blanks: every code up to 32 (blank, tab, line ends, the zero code and
+// the other control codes); 127 and 160 are not.
+constexpr bool IsBlank(char code) { return static_cast<unsigned char>(code) <= 32; }
 TextView TrimBlanks(TextView text);
+// The same at one end only.
+TextView TrimLeadingBlanks(TextView text);
+TextView TrimTrailingBlanks(TextView text);
 // Replaces the contents of `pieces`, whose room is kept for the next call.
 void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces);
 // Case mappings, code by code.

@@ -1,7 +1,9 @@
 // The least of the Monkey runtime's String that the generated glue source
-// needs: a nested CString<C> holding a NUL-terminated copy, convertible to
-// const C* so it can be handed straight to an LPCTSTR parameter, and the
-// ToCString<C>() that makes one.
+// needs: an empty String, one made from a C string (one code per character,
+// as the runtime's own does), a nested CString<C> holding a NUL-terminated
+// copy, convertible to const C* so it can be handed straight to an LPCTSTR
+// parameter, and the ToCString<C>() that makes one. Chars() lets the proof
+// read a String back.
 #ifndef QUILLSTEM_DLL_PROOF_MONKEY_STRING_H
 #define QUILLSTEM_DLL_PROOF_MONKEY_STRING_H
 
@@ -20,7 +22,11 @@ class String {
     std::basic_string<C> chars_;
   };
 
-  explicit String(const char* chars) : chars_(chars) {}
+  String() = default;
+  template <class C>
+  String(const C* chars) : chars_(chars) {}
+
+  const std::string& Chars() const { return chars_; }
 
   template <class C>
   CString<C> ToCString() const {

@@ -40,6 +40,7 @@ void ExpectPointers(bool present_ones_resolved) {
       {"dxSetScale resolved", dxSetScale != nullptr}, {"dxScale resolved", dxScale != nullptr},
       {"dxForget resolved", dxForget != nullptr},     {"dxKind resolved", dxKind != nullptr},
       {"QsMultiply resolved", QsMultiply != nullptr}, {"DxNegate resolved", DxNegate != nullptr},
+      {"QsProduct resolved", QsProduct != nullptr},   {"qsNothing resolved", qsNothing != nullptr},
   };
   for (const Resolved& pointer : pointers) Expect(pointer.name, pointer.resolved, present_ones_resolved);
   Expect("dxMissing resolved", dxMissing != nullptr, false);
@@ -69,15 +70,21 @@ void CallEveryFunction() {
   dxRemember(42, NativeCString(String("lantern")));
   Expect("dxRecall() after dxRemember(42, \"lantern\")", dxRecall(), 42);
   Expect("dxRecallTag() after dxRemember(42, \"lantern\")", std::string(dxRecallTag()), std::string("lantern"));
+  // What the module binds dxRecallTag to: the result as a String.
+  Expect("qs_String_dxRecallTag() after dxRemember(42, \"lantern\")", qs_String_dxRecallTag().Chars(),
+         std::string("lantern"));
   dxForget();
   Expect("dxRecall() after dxForget()", dxRecall(), 0);
   Expect("dxRecallTag() after dxForget()", std::string(dxRecallTag()), std::string());
+  Expect("qs_String_dxRecallTag() after dxForget()", qs_String_dxRecallTag().Chars(), std::string());
+  Expect("qs_String_qsNothing(), a NULL result", qs_String_qsNothing().Chars(), std::string());
 
   dxSetScale(1.5f);
   Expect("dxScale() after dxSetScale(1.5)", dxScale(), 1.5f);
   Expect("dxKind(5)", dxKind(5), 15);
   Expect("QsMultiply(6, 7)", QsMultiply(6, 7), 42);
   Expect("DxNegate(9)", DxNegate(9), -9);
+  Expect("QsProduct(6, 7), bound to QsMultiply", QsProduct(6, 7), 42);
   const std::uintptr_t stack_after = StackPointer();
   const long long shift = static_cast<long long>(stack_after) - static_cast<long long>(stack_before);
   Expect("stack pointer shift over all calls", shift, 0LL);

@@ -27,3 +27,8 @@ dxKind%(type%):"dKind"
 ; Names without the lower-case dx prefix keep their name as the symbol
 QsMultiply%(a%, b%):"QsMultiply"
 DxNegate%(a%):"DxNegate"
+
+; The symbol after the colon is the name looked up: a second name for one
+; export, and one the library exports under another name than the function's
+QsProduct%(a%, b%):"QsMultiply"
+qsNothing$():"dNothing"

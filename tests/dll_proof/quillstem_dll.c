@@ -43,3 +43,6 @@ EXPORT int __stdcall dKind(int type) { return type * 3; }
 EXPORT int __stdcall QsMultiply(int a, int b) { return a * b; }
 
 EXPORT int __stdcall DxNegate(int a) { return -a; }
+
+/* A string result that is no string at all. */
+EXPORT const char *__stdcall dNothing(void) { return NULL; }

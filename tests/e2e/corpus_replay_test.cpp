@@ -88,7 +88,14 @@ void CorpusReplay::TestBody() {
   EXPECT_EQ(result.stderrBytes, TheConverter().NoticeStderr());
   const std::string oneRecordGlue = CaseFile("one_record", kGlueName);
   const std::string glueTail = oneRecordGlue.substr(oneRecordGlue.find("BBDECL void FreeDLL ()"));
-  EXPECT_TRUE(StartsWith(glue, gluePreamble) && EndsWith(glue, glueTail)) << glue;
+  // String results' wrappers, where there are any, follow the string helper
+  // that otherwise ends the file.
+  const std::size_t tail = glue.rfind(glueTail);
+  const std::string afterTail = tail == std::string::npos ? "" : glue.substr(tail + glueTail.size());
+  EXPECT_TRUE(StartsWith(glue, gluePreamble) && tail != std::string::npos) << glue;
+  EXPECT_TRUE(afterTail.empty() ||
+              (StartsWith(afterTail, "\r\nString qs_String (LPCTSTR text)\r\n") && EndsWith(afterTail, "}\r\n")))
+      << afterTail;
   EXPECT_TRUE(StartsWith(module, modulePreamble) && EndsWith(module, "\r\nPublic\r\n")) << module;
 }
 

@@ -10,13 +10,13 @@
 
 namespace quillstem {
 
-// For Add: the record's name clashes with <windows.h>.
+// For Add: the record's name clashes with a name declared before the glue.
 inline constexpr bool kWithNativeName = true;
 
 class RecordsForTests {
  public:
   const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams,
-                          bool hasNativeName = false) {
+                          bool hasNativeName = false, TextView declaredSymbol = {}) {
     FunctionData& record = FunctionData::AddFunction(list_);
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
@@ -24,8 +24,8 @@ class RecordsForTests {
     std::transform(mparams.begin(), mparams.end(), params.begin(),
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
-    record.hasNativeName = hasNativeName;
-    KeepLibraryNames(record, list_->texts());
+    record.glue.hasNativeName = hasNativeName;
+    KeepGlueNames(record, declaredSymbol, list_->texts());
     return record;
   }
 

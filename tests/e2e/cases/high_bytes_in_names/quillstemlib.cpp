@@ -20,11 +20,11 @@ QS_DLL = LoadLibrary ("quillstem.dll");
 
 if (QS_DLL != NULL)
 	{
-		dxµÿÀ = (LPDœxÀ)GetProcAddress ((HMODULE)QS_DLL, "dµÿÀ");
+		dxµÿÀ = (LPDœxÀ)GetProcAddress ((HMODULE)QS_DLL, "d");
 
 		if (dxµÿÀ == NULL)
 		{
-			cout << "Function dxµÿÀ (\"dµÿÀ\") declared but not found in DLL!\n";
+			cout << "Function dxµÿÀ (\"d\") declared but not found in DLL!\n";
 		}
 
 		return 1;

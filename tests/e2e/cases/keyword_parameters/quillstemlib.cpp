@@ -32,11 +32,11 @@ QS_DLL = LoadLibrary ("quillstem.dll");
 
 if (QS_DLL != NULL)
 	{
-		qs_FindWindow = (LPFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, "FindWindow");
+		qs_FindWindow = (LPFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, "FindWindowA");
 
 		if (qs_FindWindow == NULL)
 		{
-			cout << "Function FindWindow (\"FindWindow\") declared but not found in DLL!\n";
+			cout << "Function FindWindow (\"FindWindowA\") declared but not found in DLL!\n";
 		}
 
 		qs_GetFileType = (LPGETFILETYPE)GetProcAddress ((HMODULE)QS_DLL, "GetFileType");

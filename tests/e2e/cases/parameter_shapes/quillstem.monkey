@@ -18,7 +18,7 @@ Extern
 
 	Function Name:Void ()
 	Function Qux:Int (a:Int, , b:Int)
-	Function Name:CStringNative (s:CStringNative, t:CStringNative)
+	Function Name:String (s:CStringNative, t:CStringNative)="qs_String_Name"
 	Function Foo:Int (a :Int, b:Int)
 	Function Ptr:Void (p:Int)
 	Function :Void (a:Int)

@@ -67,11 +67,11 @@ if (QS_DLL != NULL)
 			cout << "Function Ptr (\"Ptr\") declared but not found in DLL!\n";
 		}
 
-		 = (LP)GetProcAddress ((HMODULE)QS_DLL, "");
+		 = (LP)GetProcAddress ((HMODULE)QS_DLL, "nothing");
 
 		if ( == NULL)
 		{
-			cout << "Function  (\"\") declared but not found in DLL!\n";
+			cout << "Function  (\"nothing\") declared but not found in DLL!\n";
 		}
 
 		Foo = (LPFOO)GetProcAddress ((HMODULE)QS_DLL, "Foo");
@@ -97,4 +97,14 @@ BBDECL void FreeDLL ()
 String::CString<char> NativeCString(const String & S)
 {
 	return S.ToCString<char>();
+}
+
+String qs_String (LPCTSTR text)
+{
+	return text != NULL ? String (text) : String ();
+}
+
+String qs_String_Name( LPCTSTR s,LPCTSTR t )
+{
+	return qs_String (::Name (s,t));
 }

@@ -30,11 +30,11 @@ QS_DLL = LoadLibrary ("quillstem.dll");
 
 if (QS_DLL != NULL)
 	{
-		api_GetOpenFileName = (LPAPI_GETOPENFILENAME)GetProcAddress ((HMODULE)QS_DLL, "api_GetOpenFileName");
+		api_GetOpenFileName = (LPAPI_GETOPENFILENAME)GetProcAddress ((HMODULE)QS_DLL, "GetOpenFileNameA");
 
 		if (api_GetOpenFileName == NULL)
 		{
-			cout << "Function api_GetOpenFileName (\"api_GetOpenFileName\") declared but not found in DLL!\n";
+			cout << "Function api_GetOpenFileName (\"GetOpenFileNameA\") declared but not found in DLL!\n";
 		}
 
 		Peek = (LPPEEK)GetProcAddress ((HMODULE)QS_DLL, "Peek");

@@ -30,11 +30,11 @@ QS_DLL = LoadLibrary ("quillstem.dll");
 
 if (QS_DLL != NULL)
 	{
-		api_CreateFont = (LPAPI_CREATEFONT)GetProcAddress ((HMODULE)QS_DLL, "api_CreateFont");
+		api_CreateFont = (LPAPI_CREATEFONT)GetProcAddress ((HMODULE)QS_DLL, "CreateFontA");
 
 		if (api_CreateFont == NULL)
 		{
-			cout << "Function api_CreateFont (\"api_CreateFont\") declared but not found in DLL!\n";
+			cout << "Function api_CreateFont (\"CreateFontA\") declared but not found in DLL!\n";
 		}
 
 		Thrice = (LPTHRICE)GetProcAddress ((HMODULE)QS_DLL, "Thrice");

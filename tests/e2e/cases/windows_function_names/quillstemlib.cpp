@@ -39,11 +39,11 @@ if (QS_DLL != NULL)
 			cout << "Function GetActiveWindow (\"GetActiveWindow\") declared but not found in DLL!\n";
 		}
 
-		qs_FindWindow = (LPFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, "FindWindow");
+		qs_FindWindow = (LPFINDWINDOW)GetProcAddress ((HMODULE)QS_DLL, "FindWindowA");
 
 		if (qs_FindWindow == NULL)
 		{
-			cout << "Function FindWindow (\"FindWindow\") declared but not found in DLL!\n";
+			cout << "Function FindWindow (\"FindWindowA\") declared but not found in DLL!\n";
 		}
 
 		qs_LOWORD = (LPLOWORD)GetProcAddress ((HMODULE)QS_DLL, "LOWORD");
@@ -74,11 +74,11 @@ if (QS_DLL != NULL)
 			cout << "Function GetActiveWindowEx (\"GetActiveWindowEx\") declared but not found in DLL!\n";
 		}
 
-		qs_MessageBox = (LPMESSAGEBOX)GetProcAddress ((HMODULE)QS_DLL, "MessageBox");
+		qs_MessageBox = (LPMESSAGEBOX)GetProcAddress ((HMODULE)QS_DLL, "MessageBoxA");
 
 		if (qs_MessageBox == NULL)
 		{
-			cout << "Function MessageBox (\"MessageBox\") declared but not found in DLL!\n";
+			cout << "Function MessageBox (\"MessageBoxA\") declared but not found in DLL!\n";
 		}
 
 		return 1;

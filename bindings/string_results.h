@@ -1,0 +1,20 @@
+// Functions whose result is a C string, which a Monkey program cannot use as
+// it is: the glue source wraps each in a function that returns a Monkey
+// String, and the module binds the Monkey function to that wrapper.
+#pragma once
+
+#include "decls/function_data.h"
+#include "text/text.h"
+
+namespace quillstem {
+
+inline constexpr TextView kStringResultType = "CStringNative";
+// The wrapper of function F is kStringWrapperPrefix + F.
+inline constexpr TextView kStringWrapperPrefix = "qs_String_";
+
+// The length first: it rules out nearly every other record in one test.
+inline bool HasStringResult(const FunctionData& record) {
+  return record.rtype.size() == kStringResultType.size() && record.rtype == kStringResultType;
+}
+
+}  // namespace quillstem

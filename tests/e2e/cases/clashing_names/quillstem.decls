@@ -1,0 +1,5 @@
+.lib "quillstem.dll"
+min%(a%, b%):"min"
+WIN32%():"WIN32"
+Context(MAX_PATH%, GL_TRUE#):"Context"
+Paths(CSIDL_APPDATA$, MAX_PATH, qs_MAX_PATH):"Paths"

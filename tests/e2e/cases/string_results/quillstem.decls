@@ -1,0 +1,7 @@
+.lib "quillstem.dll"
+dxGetName$(handle%):"dGetName"
+dxVersion$():"dVersion"
+GetCommandLine$():"GetCommandLineA"
+Echo$(Echo$, n%):"Echo"
+dxSetName(handle%, name$):"dSetName"
+Twice$(a$,, b):"Twice"
