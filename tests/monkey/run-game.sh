@@ -146,6 +146,8 @@ start_display() {  # -displayfd: the server takes a free display and names it on
 
 exec {lock_fd}>"$game_prefix.lock"
 flock "$lock_fd"
+# A server left by a run that was killed would still hold that run's display.
+WINEPREFIX=$game_prefix wineserver -k 2>/dev/null || true
 start_display
 echo "== running the game on display $display"
 status=0

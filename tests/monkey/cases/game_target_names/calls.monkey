@@ -8,6 +8,7 @@ Function Calls:Void()
 	Endif
 	Check("SHGetFolderPath", SHGetFolderPath(25), 26)
 	Check("ItemIdList", ItemIdList(40), 42)
+	Check("Folder", Folder(38), 42)
 	Check("Folders", Folders(26, 5), 2605)
 	Check("glClear", glClear(21), 42)
 	Check("glGetError", glGetError(), 1280)

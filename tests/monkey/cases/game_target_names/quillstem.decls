@@ -3,6 +3,7 @@
 ; <shlobj.h>
 SHGetFolderPath%(folder%):"SHGetFolderPath"
 ItemIdList%(id%):"ItemIdList"
+Folder%(v%):"Folder"
 Folders%(CSIDL_APPDATA%, CSIDL_PERSONAL%):"Folders"
 ; OpenGL
 glClear%(mask%):"glClear"

@@ -7,6 +7,7 @@
 
 EXPORT int __stdcall SHGetFolderPath(int folder) { return folder + 1; }
 EXPORT int __stdcall ItemIdList(int id) { return id + 2; }
+EXPORT int __stdcall Folder(int v) { return v + 4; }
 EXPORT int __stdcall Folders(int a, int b) { return a * 100 + b; }
 EXPORT int __stdcall glClear(int mask) { return mask * 2; }
 EXPORT int __stdcall glGetError(void) { return 1280; }

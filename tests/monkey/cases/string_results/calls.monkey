@@ -25,7 +25,7 @@ Function Calls:Void()
 	CheckText("Echo", Echo(NativeCString("echo")), "echo!")
 	CheckText("dxName", dxName(7), "thing 7")
 	CheckText("GetCommandLine", GetCommandLine(), "quillstem command line")
-	CheckText("Folder", Folder(260, 26, 1), "260/26/1")
+	CheckText("Sizes", Sizes(260, 26, 1), "260/26/1")
 	CheckText("Context", Context(9, 1234), "context 9 at 1234")
 	' a result handed on into a string parameter
 	Check("TextLength", TextLength(NativeCString(Greeting(12))), 8)

@@ -8,7 +8,7 @@ Describe$(class$, count%, ratio#):"describe_item"
 Echo$(Echo$):"Echo"
 dxName$(handle%):"dName"
 GetCommandLine$():"GetCommandLineA"
-Folder$(MAX_PATH%, CSIDL_APPDATA%, MAX_PATH%):"Folder"
+Sizes$(MAX_PATH%, CSIDL_APPDATA%, MAX_PATH%):"Sizes"
 Context$(id%, p*):"Context"
 ; a string result handed on into a string parameter
 TextLength%(text$):"TextLength"

@@ -34,7 +34,7 @@ EXPORT const char *__stdcall dName(int handle) {
   return text;
 }
 EXPORT const char *__stdcall GetCommandLineA(void) { return "quillstem command line"; }
-EXPORT const char *__stdcall Folder(int size, int folder, int again) {
+EXPORT const char *__stdcall Sizes(int size, int folder, int again) {
   snprintf(text, sizeof text, "%d/%d/%d", size, folder, again);
   return text;
 }
