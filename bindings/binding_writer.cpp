@@ -32,11 +32,14 @@ constexpr TextView kPreamble[] = {
 // Empty parameter texts keep their place between separators, unlike in the
 // glue source, so the Monkey side sees the same positions as the declaration.
 template <typename Out>
-void PutMonkeyParameterList(Out& out, std::span<const TextView> mparams) {
+void PutMonkeyParameterList(Out& out, std::span<const PaddedText> mparams) {
   if (mparams.empty()) return;
-  out.Put(PaddedText{mparams.front()});
-  for (TextView param : mparams.subspan(1)) out.Put(", ", PaddedText{param});
+  out.Put(mparams.front());
+  for (const PaddedText& param : mparams.subspan(1)) out.Put(", ", param);
 }
+
+// What a string result is bound as.
+constexpr PaddedLiteral kMonkeyString("String");
 
 }  // namespace
 
@@ -48,13 +51,11 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record, std::siz
   static constexpr char kHead[] = "\tFunction ";
   static constexpr char kNativeHead[] = ")=\"";
   static constexpr char kNativeTail[] = "\"\r\n";
-  // The name and the parameters are texts of the list's arena, and padded;
-  // the result word may be a literal, such as "Void", and is not.
-  const PaddedText fname{record.fname};
+  const PaddedText fname = record.fname;
   const bool stringResult = HasStringResult(record);
   // A string result is bound as a Monkey String, through the glue's wrapper
   // (a shorter word than the type word it replaces).
-  const TextView resultType = stringResult ? "String" : record.rtype;
+  const PaddedText resultType = stringResult ? kMonkeyString.text() : record.rtype;
   constexpr std::size_t kLongestNativePrefix = std::max(GlueNames::kNativePrefix.size(), kStringWrapperPrefix.size());
   const std::size_t fixedBytes = sizeof kHead + 2 * record.fname.size() + 1 + record.rtype.size() + 2 +
                                  sizeof kNativeHead + kLongestNativePrefix + sizeof kNativeTail;

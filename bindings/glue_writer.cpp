@@ -76,7 +76,7 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
 // name is shorter than eight bytes and the first word finds the colon:
 // against FindText, with its tests of the start and its byte-at-a-time
 // tail, 65 instructions per declaration less (callgrind).
-[[gnu::always_inline]] inline std::size_t FindColon(TextView param) {
+[[gnu::always_inline]] inline std::size_t FindColon(PaddedText param) {
   for (std::size_t at = 0; at < param.size(); at += sizeof(std::uint64_t)) {
     const std::uint64_t colons = FlagBytesEqual(LoadWord(param.data() + at), ':');
     if (colons != 0) return at + FirstFlaggedByte(colons);
@@ -92,8 +92,8 @@ TextView TypeWordAfter(TextView text, std::size_t colon) {
 }
 
 // Throws for the first parameter whose type has no C mapping.
-void CheckCParameters(std::span<const TextView> mparams) {
-  for (TextView text : mparams) {
+void CheckCParameters(std::span<const PaddedText> mparams) {
+  for (const PaddedText& text : mparams) {
     const std::size_t colon = FindColon(text);
     if (colon < text.size()) MapCType(TypeWordAfter(text, colon), false);
   }
@@ -105,13 +105,13 @@ void CheckCParameters(std::span<const TextView> mparams) {
 // colon, and the type are padded: a part of the record's text, and
 // MapCType's.
 template <typename Out>
-void PutCParameters(Out& out, std::span<const TextView> mparams) {
+void PutCParameters(Out& out, std::span<const PaddedText> mparams) {
   char separator = ' ';
-  for (TextView text : mparams) {
+  for (const PaddedText& text : mparams) {
     const std::size_t colon = FindColon(text);
     if (colon >= text.size()) continue;
-    const TextView type = MapCType(TypeWordAfter(text, colon), false);
-    out.Put(separator, ShortPaddedText{type}, ' ', PaddedText{TextView(text.data(), colon)});
+    const ShortPaddedText type = MapCType(TypeWordAfter(text, colon), false);
+    out.Put(separator, type, ' ', text.substr(0, colon));
     separator = ',';
   }
 }
@@ -119,13 +119,13 @@ void PutCParameters(Out& out, std::span<const TextView> mparams) {
 // "a,b" for a:Int and b:Float: the names of the parameters that PutCParameters
 // declares, as the arguments of a call.
 template <typename Out>
-void PutArgumentNames(Out& out, std::span<const TextView> mparams) {
+void PutArgumentNames(Out& out, std::span<const PaddedText> mparams) {
   bool first = true;
-  for (TextView text : mparams) {
+  for (const PaddedText& text : mparams) {
     const std::size_t colon = FindColon(text);
     if (colon >= text.size()) continue;
     if (!first) out.Put(',');
-    out.Put(PaddedText{TextView(text.data(), colon)});
+    out.Put(text.substr(0, colon));
     first = false;
   }
 }
@@ -135,21 +135,22 @@ void PutArgumentNames(Out& out, std::span<const TextView> mparams) {
 // the native name, written as this prefix and the function's name. The
 // prefix is taken from a padded copy, so that it is written as one block
 // whether or not it is empty.
-constexpr char kPaddedNativePrefix[GlueNames::kNativePrefix.size() + kCopyPadding] = "qs_";
-static_assert(TextView(kPaddedNativePrefix) == GlueNames::kNativePrefix);
+constexpr PaddedLiteral kPaddedNativePrefix("qs_");
+static_assert(kPaddedNativePrefix.text() == GlueNames::kNativePrefix);
 
 ShortPaddedText VariablePrefix(const FunctionData& record) {
   // The flag times the length, which the compiler keeps as one number,
   // where a choice between the two lengths became a few instructions at each
   // of the three places the prefix is written (19 per declaration, callgrind).
-  return {{kPaddedNativePrefix, static_cast<std::size_t>(record.glue.hasNativeName) * GlueNames::kNativePrefix.size()}};
+  return kPaddedNativePrefix.Short(static_cast<std::size_t>(record.glue.hasNativeName) *
+                                   GlueNames::kNativePrefix.size());
 }
 
 // A symbol's head is "d" or nothing (SymbolPieces), taken from a padded copy
 // so that it is written as one block whatever its length.
-constexpr char kPaddedSymbolHead[1 + kCopyPadding] = "d";
+constexpr PaddedLiteral kPaddedSymbolHead("d");
 
-ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return {{kPaddedSymbolHead, symbol.head.size()}}; }
+ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return kPaddedSymbolHead.Short(symbol.head.size()); }
 
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
@@ -162,10 +163,10 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
   const SymbolPieces symbol = record.symbol();
   const ShortPaddedText symbolHead = SymbolHead(symbol);
   const ShortPaddedText prefix = VariablePrefix(record);
-  const PaddedText fname{record.fname};
-  const PaddedText symbolTail{symbol.tail};
-  file.WriteLine("\t\t", prefix, fname, " = (", PaddedText{record.glue.pointerType()},
-                 ")GetProcAddress ((HMODULE)QS_DLL, \"", symbolHead, symbolTail,
+  const PaddedText fname = record.fname;
+  const PaddedText symbolTail = symbol.tail;
+  file.WriteLine("\t\t", prefix, fname, " = (", record.glue.pointerType(), ")GetProcAddress ((HMODULE)QS_DLL, \"",
+                 symbolHead, symbolTail,
                  "\");\r\n"
                  "\r\n"
                  "\t\tif (",
@@ -182,7 +183,7 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
 // through its pointer, named from the file's scope: a parameter may have the
 // function's own name.
 void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
-  const PaddedText fname{record.fname};
+  const PaddedText fname = record.fname;
   file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
   PutCParameters(file, record.mparams);
   file.Put(" )\r\n{\r\n\treturn qs_String (::", VariablePrefix(record), fname, " (");
@@ -215,9 +216,9 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
   static constexpr char kPointer[] = " (__stdcall *";
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
-  const TextView resultType = MapCType(record.rtype, true);
+  const ShortPaddedText resultType = MapCType(record.rtype, true);
   const auto put = [&](auto& out) {
-    out.Put(kHead, ShortPaddedText{resultType}, kPointer, PaddedText{record.glue.pointerType()}, kOpen);
+    out.Put(kHead, resultType, kPointer, record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);
     out.Put(kClose);
   };
@@ -236,7 +237,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   file.WriteLine("");
   for (const FunctionData& record : list)
-    file.WriteLine(PaddedText{record.glue.pointerType()}, " ", VariablePrefix(record), PaddedText{record.fname}, ";");
+    file.WriteLine(record.glue.pointerType(), " ", VariablePrefix(record), record.fname, ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);

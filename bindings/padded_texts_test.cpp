@@ -1,7 +1,9 @@
-// The writers copy a record's texts and the C types as fixed-size blocks that
-// read up to kCopyPadding bytes past a text's end (text/copy_short.h). These
-// tests read exactly that far from the last text of an arena block and from
-// each C type: under AddressSanitizer a missing padding is an error here.
+// The writers copy a record's texts, the type words and the C types as
+// fixed-size blocks that read up to kCopyPadding bytes past a text's end
+// (text/copy_short.h). The types see to it that only padded texts are copied
+// so; these tests read exactly that far from the last text of an arena block
+// and from each padded literal: under AddressSanitizer a missing padding is
+// an error here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,28 +11,29 @@
 
 #include "bindings/type_map.h"
 #include "decls/function_data.h"
+#include "decls/type_suffixes.h"
 #include "text/copy_short.h"
 
 namespace quillstem {
 namespace {
 
 // The farthest a padded copy of `text`'s last byte reads.
-char LastByteCopied(TextView text) {
+char LastByteCopied(PaddedText text) {
   char out[1 + kCopyPadding];
-  CopyPadded(PaddedText{text.substr(text.size() - 1)}, out);
+  CopyPadded(text.substr(text.size() - 1), out);
   return out[0];
 }
 
 // Whether `text` follows `before` directly in memory: in the same block.
-bool Follows(TextView text, TextView before) { return text.data() == before.data() + before.size(); }
+bool Follows(PaddedText text, PaddedText before) { return text.data() == before.data() + before.size(); }
 
 // How many texts of `size` bytes a fresh list keeps in its first block.
 std::size_t TextsInTheFirstBlock(std::size_t size) {
   FunctionList list;
   const std::string piece(size, 'x');
-  TextView last = list.Keep({piece});
+  PaddedText last = list.Keep({piece});
   for (std::size_t count = 1;; ++count) {
-    const TextView next = list.Keep({piece});
+    const PaddedText next = list.Keep({piece});
     if (!Follows(next, last)) return count;
     last = next;
   }
@@ -42,10 +45,10 @@ TEST(PaddedTextsTest, TheLastTextOfAnArenaBlockIsPadded) {
   const std::size_t big = TextsInTheFirstBlock(4096);
   FunctionList list;
   const std::string piece(4096, 'x');
-  TextView last = list.Keep({piece});
+  PaddedText last = list.Keep({piece});
   for (std::size_t i = 1; i < big; ++i) last = list.Keep({piece});
   for (;;) {
-    const TextView next = list.Keep({"y"});
+    const PaddedText next = list.Keep({"y"});
     if (!Follows(next, last)) break;
     last = next;
   }
@@ -53,15 +56,18 @@ TEST(PaddedTextsTest, TheLastTextOfAnArenaBlockIsPadded) {
   EXPECT_EQ(LastByteCopied(last), 'y');
 }
 
-TEST(PaddedTextsTest, CTypesArePadded) {
+TEST(PaddedTextsTest, CTypesAndTypeWordsArePadded) {
   for (TextView word : {"", "Int", "Float", "CStringNative"}) {
     SCOPED_TRACE(word);
-    const TextView type = MapCType(word, false);
-    EXPECT_EQ(LastByteCopied(type), type.back());
-    char out[16 + kCopyPadding];
-    CopyPadded(ShortPaddedText{type}, out);
-    EXPECT_EQ(TextView(out, type.size()), type);
+    const ShortPaddedText type = MapCType(word, false);
+    char out[ShortPaddedText::kLongest + kCopyPadding];
+    CopyPadded(type, out);
+    EXPECT_EQ(TextView(out, type.size()), type.view());
   }
+  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
+    EXPECT_EQ(LastByteCopied(rewrite.typeWord), rewrite.typeWord.back());
+  }
+  EXPECT_EQ(LastByteCopied(kNoResultType), 'd');
 }
 
 }  // namespace

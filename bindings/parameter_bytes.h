@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "text/text.h"
+#include "text/padded_text.h"
 
 namespace quillstem {
 
@@ -13,9 +13,9 @@ namespace quillstem {
 // the length of the record's parameter texts: WriteGlueAndModule sums them
 // once for the two (summed for each line, 17 instructions per declaration
 // more, callgrind).
-inline std::size_t ParameterTextBytes(std::span<const TextView> mparams) {
+inline std::size_t ParameterTextBytes(std::span<const PaddedText> mparams) {
   std::size_t bytes = 0;
-  for (TextView param : mparams) bytes += param.size();
+  for (const PaddedText& param : mparams) bytes += param.size();
   return bytes;
 }
 

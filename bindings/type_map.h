@@ -2,13 +2,12 @@
 // with its record (decls/symbol_names.h).
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
-#include "text/copy_short.h"
+#include "text/padded_text.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -17,22 +16,10 @@ namespace type_map_detail {
 
 inline constexpr std::size_t kLongestCType = 7;  // "LPCTSTR"
 
-// A C type followed by kCopyPadding readable bytes, so that the writers copy
-// it as a PaddedText.
-class PaddedCType {
- public:
-  constexpr explicit PaddedCType(TextView text) : size_(text.size()) { std::copy(text.begin(), text.end(), bytes_); }
-  constexpr TextView text() const { return {bytes_, size_}; }
-
- private:
-  char bytes_[kLongestCType + kCopyPadding] = {};
-  std::size_t size_;
-};
-
-inline constexpr PaddedCType kVoid("void");
-inline constexpr PaddedCType kInt("int");
-inline constexpr PaddedCType kFloat("float");
-inline constexpr PaddedCType kLpctstr("LPCTSTR");
+inline constexpr PaddedLiteral kVoid("void");
+inline constexpr PaddedLiteral kInt("int");
+inline constexpr PaddedLiteral kFloat("float");
+inline constexpr PaddedLiteral kLpctstr("LPCTSTR");
 
 [[noreturn]] void ThrowUnmappedType(TextView word);
 
@@ -63,7 +50,7 @@ using type_map_detail::kLongestCType;
 
 // The C type for a type word; throws FatalError("Unimplemented type: " + word)
 // for a word without one. "Void" is a result type only. The type returned is
-// at most kLongestCType bytes long and may be written as a PaddedText.
+// at most kLongestCType bytes long.
 //
 //   word             result   parameter
 //   ""               void     void
@@ -76,22 +63,22 @@ using type_map_detail::kLongestCType;
 // comparison, where a call that walked a table of (word, result, parameter)
 // rows compared up to five words (71 instructions per declaration more,
 // callgrind).
-[[gnu::always_inline]] inline TextView MapCType(TextView word, bool asResult) {
+[[gnu::always_inline]] inline ShortPaddedText MapCType(TextView word, bool asResult) {
   using namespace type_map_detail;
   switch (word.size()) {
     case 0:
-      return kVoid.text();
+      return kVoid.Short();
     case 3:
-      if (IsWord(word, "Int")) return kInt.text();
+      if (IsWord(word, "Int")) return kInt.Short();
       break;
     case 4:
-      if (asResult && IsWord(word, "Void")) return kVoid.text();
+      if (asResult && IsWord(word, "Void")) return kVoid.Short();
       break;
     case 5:
-      if (IsWord(word, "Float")) return kFloat.text();
+      if (IsWord(word, "Float")) return kFloat.Short();
       break;
     case 13:
-      if (IsWord(word, "CStringNative")) return kLpctstr.text();
+      if (IsWord(word, "CStringNative")) return kLpctstr.Short();
       break;
     default:
       break;

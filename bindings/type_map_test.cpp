@@ -17,7 +17,7 @@ struct TypeCase {
 
 std::optional<Text> Mapped(TextView word, bool asResult) {
   try {
-    return Text(MapCType(word, asResult));
+    return Text(MapCType(word, asResult).view());
   } catch (const FatalError& error) {
     EXPECT_EQ(error.message(), Join({"Unimplemented type: ", word}));
     return std::nullopt;

@@ -12,44 +12,34 @@
 #include <type_traits>
 #include <vector>
 
-#include "decls/text_arena.h"
+#include "decls/array_arena.h"
+#include "decls/library_symbol.h"
+#include "text/padded_text.h"
 #include "text/text.h"
+#include "text/text_arena.h"
 
 namespace quillstem {
 
 class FunctionList;
 
-// A name the glue writes as two pieces, one after the other: a function's
-// symbol in the library is often "d" and the rest of its name after a
-// leading "dx" (dxSetValue is exported as dSetValue), which is never copied.
-struct SymbolPieces {
-  TextView head;  // "d" or nothing
-  TextView tail;
-
-  Text Joined() const { return Join({head, tail}); }
-  bool operator==(TextView text) const {
-    return text.size() == head.size() + tail.size() && text.starts_with(head) && text.ends_with(tail);
-  }
-};
-
 // The glue source's own names for a function, made with its record.
 class GlueNames {
-  // The pointer type, with the declared symbol right after it in memory:
-  // one view and a length, where two views took 16 bytes a record more.
-  TextView pointerType_;
+  // The pointer type, then the declared symbol: one text and a length,
+  // where two texts took 16 bytes a record more.
+  PaddedText text_;
   std::uint32_t symbolSize_ = 0;
 
  public:
   // PointerTypeName(fname), or that name with kClashPrefix in front when it
   // clashes with a name declared before the glue.
-  TextView pointerType() const { return pointerType_; }
+  PaddedText pointerType() const { return text_.substr(0, text_.size() - symbolSize_); }
   // The symbol the declarations file gives for the function, when it is one
   // the glue can use and differs from DllSymbolName(fname); empty otherwise.
-  TextView declaredSymbol() const { return {pointerType_.data() + pointerType_.size(), symbolSize_}; }
+  PaddedText declaredSymbol() const { return text_.substr(text_.size() - symbolSize_); }
   // `text` is the pointer type followed by the declared symbol, its last
   // `symbolSize` codes.
-  void Set(TextView text, std::uint32_t symbolSize) {
-    pointerType_ = TextView(text.data(), text.size() - symbolSize);
+  void Set(PaddedText text, std::uint32_t symbolSize) {
+    text_ = text;
     symbolSize_ = symbolSize;
   }
 
@@ -64,21 +54,25 @@ class GlueNames {
 };
 
 // The texts are views into the arena of the list that holds the record (or
-// into literals, such as "Void"), so a record costs a few views instead of a
-// handful of heap strings.
+// into padded literals, such as "Void"), so a record costs a few views
+// instead of a handful of heap strings; all of them are padded, for the
+// writers' block copies.
 struct FunctionData {
   // Part of every record's layout, but always empty: as constants they cost
   // a record nothing.
   static constexpr TextView mfunc{};
   static constexpr TextView dllfunc{};
-  TextView fname;
-  TextView rtype;
-  std::span<const TextView> mparams;
+  PaddedText fname;
+  PaddedText rtype;
+  std::span<const PaddedText> mparams;
   GlueNames glue;
 
   // The name the glue looks the function up by: the declared symbol, or
   // DllSymbolName(fname) where there is none.
-  SymbolPieces symbol() const;
+  SymbolPieces symbol() const {
+    const PaddedText declared = glue.declaredSymbol();
+    return declared.empty() ? DllSymbolName(fname) : SymbolPieces{{}, declared};
+  }
 
   // The list does not exist until the first function line is parsed; the
   // driver tells "no function at all" by its absence. Inline: every line
@@ -157,12 +151,9 @@ class FunctionList {
   // Where the records' texts are kept, for as long as the list.
   TextArena& texts() { return texts_; }
   // A copy of the pieces, joined, that lives as long as the list.
-  TextView Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
-  // Room for `count` texts of a record, as long-lived as Keep's copies.
-  std::span<TextView> KeepViews(std::size_t count) { return views_.KeepViews(count); }
-  // The same, for views made one by one (see TextArena::ReserveViews).
-  TextView* ReserveViews(std::size_t count) { return views_.ReserveViews(count); }
-  std::span<TextView> CommitViews(TextView* first, std::size_t count) { return views_.CommitViews(first, count); }
+  PaddedText Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
+  // Arrays of a record's texts (its parameters), as long-lived as the texts.
+  ArrayArena<PaddedText>& textArrays() { return textArrays_; }
 
   std::size_t size() const { return size_; }
   Iterator begin() const { return {blocks_.data(), 0}; }
@@ -193,9 +184,7 @@ class FunctionList {
   }
 
   TextArena texts_;
-  // Apart from the texts, so that no view array waits for its alignment
-  // (4 MB on a million records).
-  TextArena views_;
+  ArrayArena<PaddedText> textArrays_;
   std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
   // The blocks and, last, an empty one, where iterators end.
   std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);

@@ -170,7 +170,7 @@ class NoNames {
 // partitioned by their top bits and each part sorted, which stays in the
 // cache; probing one table of a million slots in name order missed it at
 // nearly every name and took half again as long as the rest of the run.
-bool MayRepeatNames(std::span<const TextView> params) {
+bool MayRepeatNames(std::span<const PaddedText> params) {
   constexpr int kPartBits = 11;
   constexpr std::size_t kParts = std::size_t{1} << kPartBits;
   std::vector<std::size_t> starts(kParts + 1, 0);
@@ -202,7 +202,7 @@ bool MayRepeatNames(std::span<const TextView> params) {
 // final name, kept in the list as part of the entry's new text.
 template <typename Earlier>
 [[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier,
-                                     FunctionData& record, std::span<TextView>& mended, FunctionList& list) {
+                                     FunctionData& record, std::span<PaddedText>& mended, FunctionList& list) {
   const std::size_t position = i + 1;
   const TextView type = param.substr(scan.length);
   Text room(param.substr(0, scan.length));
@@ -217,7 +217,7 @@ template <typename Earlier>
   }
   if (room == param.substr(0, scan.length)) return param.substr(0, scan.length);
   if (mended.empty()) {
-    mended = list.KeepViews(record.mparams.size());
+    mended = list.textArrays().Keep(record.mparams.size());
     std::copy(record.mparams.begin(), record.mparams.end(), mended.begin());
     record.mparams = mended;
   }
@@ -227,9 +227,9 @@ template <typename Earlier>
 
 template <typename Earlier>
 void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
-  const std::span<const TextView> params = record.mparams;
+  const std::span<const PaddedText> params = record.mparams;
   // A copy of the record's views, made at the first entry that changes.
-  std::span<TextView> mended;
+  std::span<PaddedText> mended;
   for (std::size_t i = 0; i < params.size(); ++i) {
     const TextView param = params[i];
     if (param.empty()) continue;

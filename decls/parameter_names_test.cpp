@@ -12,8 +12,9 @@ namespace {
 std::vector<std::string> Mend(std::vector<TextView> mparams) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
-  const std::span<TextView> params = list->KeepViews(mparams.size());
-  std::copy(mparams.begin(), mparams.end(), params.begin());
+  const std::span<PaddedText> params = list->textArrays().Keep(mparams.size());
+  std::transform(mparams.begin(), mparams.end(), params.begin(),
+                 [&list](TextView param) { return list->Keep({param}); });
   record.mparams = params;
   MendParameterNames(record, *list);
   return {record.mparams.begin(), record.mparams.end()};
@@ -131,9 +132,9 @@ TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
 TEST(MendParameterNamesTest, UnchangedRecordKeepsItsTexts) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
-  const std::span<TextView> params = list->KeepViews(2);
-  params[0] = "a:Int";
-  params[1] = "b:Int";
+  const std::span<PaddedText> params = list->textArrays().Keep(2);
+  params[0] = list->Keep({"a:Int"});
+  params[1] = list->Keep({"b:Int"});
   record.mparams = params;
   MendParameterNames(record, *list);
   EXPECT_EQ(record.mparams.data(), params.data());

@@ -21,7 +21,7 @@ using Piece = FunctionLineParser::Piece;
 constexpr bool NoTypeWordHoldsASuffix() {
   for (const SuffixRewrite& word : kSuffixRewrites) {
     for (const SuffixRewrite& suffix : kSuffixRewrites) {
-      if (word.typeWord.find(suffix.suffix) != TextView::npos) return false;
+      if (word.typeWord.view().find(suffix.suffix) != TextView::npos) return false;
     }
   }
   return true;
@@ -31,16 +31,18 @@ static_assert(NoTypeWordHoldsASuffix());
 // What each code stands for once the suffixes are rewritten, indexed by
 // code: a suffix stands for its type word and a colon for itself, since a
 // rewritten suffix is told by its colon. Empty for every other code.
-constexpr std::array<TextView, 256> kTypeMarkOf = [] {
-  std::array<TextView, 256> marks{};
+constexpr PaddedLiteral kColonMark(":");
+
+constexpr std::array<PaddedText, 256> kTypeMarkOf = [] {
+  std::array<PaddedText, 256> marks{};
   for (const SuffixRewrite& rewrite : kSuffixRewrites) {
     marks[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
   }
-  marks[':'] = ":";
+  marks[':'] = kColonMark;
   return marks;
 }();
 
-TextView TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsigned char>(code)]; }
+PaddedText TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsigned char>(code)]; }
 bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
 // What a walk over a declaration stops at, as bits by code.
@@ -125,12 +127,12 @@ Piece AppendTrimmed(TextView text, TextArena& texts) {
 // rewritten and trimmed. Almost always the suffix ends the head and the type
 // is its word as it stands, which needs no copy.
 struct ResultType {
-  TextView word;
+  PaddedText word;
   std::optional<Piece> written;
 };
 
 ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
-  const TextView word = TypeMarkOf(mark).substr(1);
+  const PaddedText word = TypeMarkOf(mark).substr(1);
   if (TrimBlanks(rest).empty()) return {word, std::nullopt};
   const std::size_t offset = texts.Length();
   texts.Append(word);
@@ -142,8 +144,8 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
 // is a reserved name and ":Int" if it has no type. `raw` is the piece between
 // its commas, with its blanks (the first and the last piece lose theirs on
 // the brackets' side, since the list between the brackets is trimmed first).
-Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts) {
-  if (const std::size_t underscores = ReservedWordMatches(raw); underscores != 0) {
+Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts, Text& bareName) {
+  if (const std::size_t underscores = ReservedWordMatches(BareName(raw, bareName)); underscores != 0) {
     // A reserved name holds no blank, so its text is the piece rewritten:
     // written again, behind its underscores.
     texts.DropLast(texts.Length() - offset);
@@ -180,7 +182,7 @@ WrittenPiece WriteRewrittenPiece(TextView rest, std::size_t start, TextArena& te
   return {stop, typed};
 }
 
-TextView View(TextView text, Piece piece) { return text.substr(piece.offset, piece.length); }
+PaddedText View(PaddedText text, Piece piece) { return text.substr(piece.offset, piece.length); }
 
 }  // namespace
 
@@ -197,7 +199,7 @@ std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts)
     TextView raw = rest.substr(start, piece.end - start);
     if (start == 0) raw = TrimLeadingBlanks(raw);
     if (last) raw = TrimTrailingBlanks(raw);
-    params_.push_back(FinishParameter(raw, offset, piece.typed, texts));
+    params_.push_back(FinishParameter(raw, offset, piece.typed, texts, bareName_));
     if (last) return piece.end;
     start = piece.end + 1;
   }
@@ -220,14 +222,14 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   const TextView head = left.substr(0, open);
   const Piece fname = AppendTrimmed(head.substr(0, headHasMark ? mark : open), texts);
   const ResultType rtype =
-      headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts) : ResultType{"Void", std::nullopt};
+      headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts) : ResultType{kNoResultType, std::nullopt};
   const TextView rest = left.substr(open + 1);
   if (ParseParameters(rest, texts) == rest.size()) ThrowMissingBrackets(left);
-  const TextView text = texts.Finish();
+  const PaddedText text = texts.Finish();
 
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
-  const std::span<TextView> params = list->KeepViews(params_.size());
+  const std::span<PaddedText> params = list->textArrays().Keep(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
   record.mparams = params;
   MakeNamesBuildable(record, *list);

@@ -34,6 +34,7 @@ class FunctionLineParser {
   [[noreturn]] void ThrowMissingBrackets(TextView left);
 
   std::vector<Piece> params_;
+  Text bareName_;
   // Only for the message of a declaration with missing brackets.
   EscapeRoom escaped_;
   Text rewritten_;

@@ -14,6 +14,7 @@
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
 #include "text/byte_search.h"
+#include "text/padded_text.h"
 
 namespace quillstem {
 
@@ -27,42 +28,7 @@ constexpr std::size_t kWordSize = sizeof(Word);
 // with what the walk may see.
 constexpr std::size_t kLongestPlainLine = 1024;
 
-// A type word padded to a whole number of words, so that it is copied as
-// two words whatever its length; the copy's end is then written over.
-struct PaddedWord {
-  std::array<char, 2 * kWordSize> bytes{};
-  std::size_t size = 0;
-};
-
-constexpr PaddedWord Padded(TextView word) {
-  PaddedWord padded;
-  for (std::size_t i = 0; i < word.size(); ++i) padded.bytes[i] = word[i];
-  padded.size = word.size();
-  return padded;
-}
-
-static_assert(std::ranges::all_of(kSuffixRewrites, [](const SuffixRewrite& r) { return r.typeWord.size() <= 16; }));
-
-// The type word of each suffix code, and of none for every other code.
-struct TypeWords {
-  std::array<PaddedWord, 256> byCode{};
-  PaddedWord integer = Padded(kIntegerType);
-};
-
-constexpr TypeWords kTypeWords = [] {
-  TypeWords words;
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
-    words.byCode[static_cast<unsigned char>(rewrite.suffix)] = Padded(rewrite.typeWord);
-  }
-  return words;
-}();
-
-const PaddedWord& TypeWordOf(char code) { return kTypeWords.byCode[static_cast<unsigned char>(code)]; }
-
-char* AppendTypeWord(const PaddedWord& word, char* out) {
-  std::memcpy(out, word.bytes.data(), word.bytes.size());
-  return out + word.size;
-}
+// ---- Reading the line a word at a time ----
 
 // The eight codes from `at` on, or, closer than that to `end`, the codes up
 // to `end` followed by zero bytes: a load that ends at `end` and is shifted
@@ -78,8 +44,6 @@ Word LoadBefore(const char* at, const char* end) {
 // the suffixes, "." and "*", and the zero bytes past the text's end) and the
 // colon, which ends the declaration.
 Word FlagStops(Word word) { return FlagBytesBelow<'0'>(word) | FlagBytesEqual(word, ':'); }
-
-constexpr Word kUnderscores = 0x0101010101010101u * '_';
 
 struct Name {
   std::size_t length;
@@ -99,17 +63,64 @@ struct Name {
   }
 }
 
-// The name rules (MendParameterNames) for the names of a plain line: none
-// has a "." or a "*" or is empty, so a name changes only when it is a
-// keyword, which then takes its "_" here. Names of different first codes
-// differ, so where those do, no name repeats and the rules have nothing
-// more to do; only a line where they do not is left to the full rules,
-// which cost 308 instructions a declaration on the benchmark's usual lines.
+// Whether the `size` codes at `line`, which end before `end`, are those of
+// `name`, compared a word at a time; the last word ends with the codes and
+// may overlap the one before.
+bool SameCodes(const char* line, const char* end, PaddedText name) {
+  const std::size_t size = name.size();
+  if (size < kWordSize) {
+    const Word mask = (Word{1} << (8 * size)) - 1;
+    return ((LoadBefore(line, end) ^ LoadWord(name.data())) & mask) == 0;
+  }
+  for (std::size_t at = 0; at + kWordSize < size; at += kWordSize) {
+    if (LoadWord(line + at) != LoadWord(name.data() + at)) return false;
+  }
+  return LoadWord(line + size - kWordSize) == LoadWord(name.data() + size - kWordSize);
+}
+
+// ---- Type words ----
+
+// A suffix code's type word with its colon, copied as one block, and the
+// word alone, which a result type is.
+struct TypeWord {
+  ShortPaddedText typed;
+  PaddedText result;
+};
+
+// Indexed by code: empty for every code that is no suffix.
+constexpr std::array<TypeWord, 256> kTypeWords = [] {
+  std::array<TypeWord, 256> words{};
+  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
+    words[static_cast<unsigned char>(rewrite.suffix)] = {ShortPaddedText::Of(rewrite.typeWord),
+                                                         rewrite.typeWord.substr(1)};
+  }
+  return words;
+}();
+constexpr ShortPaddedText kIntegerTypeWord = ShortPaddedText::Of(kIntegerType);
+
+const TypeWord& TypeWordOf(char code) { return kTypeWords[static_cast<unsigned char>(code)]; }
+
+// ---- The name rules, as far as a plain line needs them ----
+
+constexpr Word kUnderscores = 0x0101010101010101u * '_';
+
+// The underscores a plain name takes: a reserved word's come first (not
+// after a blank, which belongs to the bare name the words are compared with;
+// a plain name holds no suffix, so it is its own bare name),
+// then a keyword's. No word with them is a keyword, and no keyword with its
+// "_" is a reserved word.
+std::size_t UnderscoresOf(TextView name, bool afterBlank) {
+  if (const std::size_t reserved = afterBlank ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
+  return IsRefusedKeyword(name) ? 1 : 0;
+}
+
+// The rest of the parameter rules (MendParameterNames) for a plain line:
+// none of its names has a "." or a "*" or is empty, and names of different
+// first codes differ, so where those do no name repeats and the rules have
+// nothing more to do. Only a line where they do not is left to the full
+// rules.
 class NameWatch {
  public:
-  // The underscores a name that is no reserved word takes.
-  static std::size_t KeywordUnderscores(TextView name) { return IsRefusedKeyword(name) ? 1 : 0; }
-
   void See(char first) {
     const Word bit = Word{1} << (static_cast<unsigned char>(first) & 63u);
     repeated_ |= firstCodes_ & bit;
@@ -122,20 +133,7 @@ class NameWatch {
   Word repeated_ = 0;
 };
 
-// Whether the `size` codes at `line`, which end before `end`, are those of
-// `name`, compared a word at a time; the last word ends with the codes and
-// may overlap the one before. `name` is followed by at least a word of bytes
-// that may be read.
-bool SameCodes(const char* line, const char* end, const char* name, std::size_t size) {
-  if (size < kWordSize) {
-    const Word mask = (Word{1} << (8 * size)) - 1;
-    return ((LoadBefore(line, end) ^ LoadWord(name)) & mask) == 0;
-  }
-  for (std::size_t at = 0; at + kWordSize < size; at += kWordSize) {
-    if (LoadWord(line + at) != LoadWord(name + at)) return false;
-  }
-  return LoadWord(line + size - kWordSize) == LoadWord(name + size - kWordSize);
-}
+// ---- The symbol after the colon ----
 
 // A plain line's symbol, read where it lies in the line reader's buffer.
 struct PlainSymbol {
@@ -144,16 +142,14 @@ struct PlainSymbol {
 };
 
 // Nearly every line declares the very name DllSymbolName gives, right after
-// the colon: told by one comparison with the name's own bytes, where looking
-// for the closing quote and comparing after cost 110 instructions a
-// declaration. `at` is at the opening quote, and before `end`.
+// the colon: told by one comparison with the name's own bytes. `at` is at
+// the opening quote, and before `end`.
 std::optional<PlainSymbol> PlainDefaultSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
   const std::size_t size = fallback.head.size() + fallback.tail.size();
   const char* const closing = at + 1 + size;
   if (closing >= end || *closing != '"') return std::nullopt;
-  const char* const tail = at + 1 + fallback.head.size();
   if (!fallback.head.empty() && at[1] != fallback.head.front()) return std::nullopt;
-  if (!SameCodes(tail, end, fallback.tail.data(), fallback.tail.size())) return std::nullopt;
+  if (!SameCodes(at + 1 + fallback.head.size(), end, fallback.tail)) return std::nullopt;
   // The name holds no quote, no line end and no control code; a backslash it
   // may hold leaves the symbol unusable, which keeps the same name. Either
   // way the record keeps no symbol of its own.
@@ -185,133 +181,171 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
   return std::nullopt;
 }
 
-}  // namespace
+// ---- The walk ----
 
-// The walk reads each name a word at a time and copies it into the arena as
-// it reads it; the type words follow as whole words. The record's text is
-// fname and then the parameters, laid out as the general rules lay it out.
-std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list) {
-  if (!list || text.size() < kWordSize) return 0;
-  // The walk stops at every code below "0", line feeds and zero bytes among
-  // them, so it never runs past the line's end; it only needs a bound.
-  const std::size_t walked = std::min(text.size(), kLongestPlainLine);
-  const char* at = text.data();
-  const char* const end = at + walked;
-  TextArena& texts = list->texts();
-  // Each code of the line becomes at most a 14-code type word, and every
-  // copy may run a word and a half beyond its end; the pointer type, as long
-  // as the name and two more, fits in what is left.
-  char* out = texts.Reserve(2 * kWordSize * walked + 4 * kWordSize);
+// One plain line, read in three steps: the head (the name and its result
+// suffix, up to the "("), the parameters one by one (up to the ")"), and the
+// finish (the colon, the symbol, the glue's names, the record).
+//
+// Nothing the walk writes is taken from the list before the finish commits
+// it: the record's text goes into room reserved at the end of the list's
+// arena, the parameters' texts into room reserved in its arrays, and the
+// record itself is appended last. So every step may give the line up,
+// returning false, and leave the list exactly as it was, for the line to
+// take the general rules.
+class PlainWalk {
+ public:
+  PlainWalk(TextView text, std::optional<FunctionList>& list)
+      : list_(list),
+        line_(text.data()),
+        at_(text.data()),
+        // The walk stops at every code below "0", line feeds and zero bytes
+        // among them, so it never runs past the line's end; it only needs a
+        // bound.
+        end_(at_ + std::min(text.size(), kLongestPlainLine)),
+        // Each code the walk may see becomes at most a 14-code type word,
+        // and every copy may run a word and a half beyond its end; the glue's
+        // names, as long as the name and the line's rest and a few more,
+        // fit in what is left.
+        room_(list->texts().Reserve(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize)),
+        out_(room_.begin()),
+        params_(list->textArrays().Reserve(kMaxPlainParameters)) {}
 
-  const Name copiedName = CopyName(at, end, out);
-  const std::size_t nameLength = copiedName.length;
-  if (nameLength == 0) return 0;
-  const TextView fname{out, nameLength};
-  out += nameLength;
-  at += nameLength;
+  bool ReadHead();
+  bool ReadParameters();
+  // How much of the line the walk has read, or 0 where it gives the line up.
+  std::size_t Finish();
+
+ private:
+  bool ReadParameter(bool first);
+  PaddedText Written(const char* from) const { return room_.Text(from, out_); }
+
+  std::optional<FunctionList>& list_;
+  const char* const line_;
+  const char* at_;
+  const char* const end_;
+  const TextArena::Room room_;
+  char* out_;
+  PaddedText* const params_;
+  std::size_t count_ = 0;
+  PaddedText fname_;
+  Word fnameFirstWord_ = 0;
+  PaddedText rtype_ = kNoResultType;
+  NameWatch names_;
+};
+
+bool PlainWalk::ReadHead() {
+  const Name name = CopyName(at_, end_, out_);
+  if (name.length == 0) return false;
+  fname_ = room_.Text(out_, out_ + name.length);
+  fnameFirstWord_ = name.firstWord;
+  out_ += name.length;
+  at_ += name.length;
   // A word after the name that may be read, for the pointer type's words:
   // the parameters' texts overwrite it.
-  StoreWord(out, 0);
-  if (at == end) return 0;
-  TextView rtype = "Void";
-  if (const PaddedWord& word = TypeWordOf(*at); word.size != 0) {
-    rtype = TextView(word.bytes.data() + 1, word.size - 1);
-    if (++at == end) return 0;
+  StoreWord(out_, 0);
+  if (at_ == end_) return false;
+  if (const TypeWord& word = TypeWordOf(*at_); word.typed.size() != 0) {
+    rtype_ = word.result;
+    if (++at_ == end_) return false;
   }
-  if (*at++ != '(' || at == end) return 0;
+  return *at_++ == '(' && at_ != end_;
+}
 
-  // The parameters' views go straight where they are kept; nothing is taken
-  // before the line is known to be plain. Views in an array of the walk's
-  // own, cleared and copied over, cost 84 instructions a line (callgrind).
-  TextView* const params = list->ReserveViews(kMaxPlainParameters);
-  std::size_t count = 0;
-  NameWatch names;
-  if (*at == ')') {
-    std::construct_at(params + count++);  // "()" is a list of one empty parameter
-    ++at;
-  } else {
-    for (bool first = true;; first = false) {
-      // A blank after the comma belongs to the piece the reserved words are
-      // compared with, and no word starts with one.
-      bool mayBeReserved = true;
-      if (!first && *at == ' ') {
-        do ++at;
-        while (at < end && *at == ' ');
-        mayBeReserved = false;
-      }
-      if (count == kMaxPlainParameters) return 0;
-      char* const param = out;
-      const Name copied = CopyName(at, end, out);
-      const std::size_t length = copied.length;
-      if (length == 0) return 0;
-      // A reserved word's underscores come first; no word with them is a
-      // keyword, and no keyword with its "_" is a reserved word.
-      const TextView name{at, length};
-      std::size_t underscores = mayBeReserved ? ReservedNameMatches(name) : 0;
-      if (underscores == 0) underscores = NameWatch::KeywordUnderscores(name);
-      if (underscores != 0) {
-        // A name of a word or less, as reserved words and most keywords are,
-        // is in the word the copy began with: written again behind its
-        // underscores. (memmove and memset took 30 instructions.)
-        if (length <= kWordSize) {
-          StoreWord(out, kUnderscores);
-          StoreWord(out + underscores, copied.firstWord);
-        } else {
-          std::memmove(out + underscores, out, length);
-          std::memset(out, '_', underscores);
-        }
-        out += underscores;
-      }
-      out += length;
-      at += length;
-      // A name that clashes where the glue puts it is left to the general
-      // rules: it is rare, and takes a prefix.
-      const TextView finalName(param, static_cast<std::size_t>(out - param));
-      if (underscores == 0 ? IsClashingParameterName(finalName, copied.firstWord)
-                           : IsClashingParameterName(finalName)) {
-        return 0;
-      }
-      names.See(*param);
-      if (at == end) return 0;
-      const PaddedWord& suffix = TypeWordOf(*at);
-      if (suffix.size != 0 && ++at == end) return 0;
-      out = AppendTypeWord(suffix.size != 0 ? suffix : kTypeWords.integer, out);
-      std::construct_at(params + count++, param, static_cast<std::size_t>(out - param));
-      const char next = *at++;
-      if (next == ')') break;
-      if (next != ',' || at == end) return 0;
-    }
+bool PlainWalk::ReadParameters() {
+  if (*at_ == ')') {
+    // "()" is a list of one empty parameter.
+    std::construct_at(params_ + count_++);
+    ++at_;
+    return true;
   }
+  for (bool first = true;; first = false) {
+    if (!ReadParameter(first)) return false;
+    const char next = *at_++;
+    if (next == ')') return true;
+    if (next != ',' || at_ == end_) return false;
+  }
+}
+
+// One parameter, from after the "(" or a ",": its name with the underscores
+// of its rules, and its type word.
+bool PlainWalk::ReadParameter(bool first) {
+  // Blanks may follow a comma, not the "(".
+  const bool afterBlank = !first && *at_ == ' ';
+  if (afterBlank) {
+    while (at_ < end_ && *at_ == ' ') ++at_;
+  }
+  if (count_ == kMaxPlainParameters) return false;
+  char* const param = out_;
+  const Name copied = CopyName(at_, end_, out_);
+  const std::size_t length = copied.length;
+  if (length == 0) return false;
+  const std::size_t underscores = UnderscoresOf(TextView(at_, length), afterBlank);
+  if (underscores != 0) {
+    // A name of a word or less, as reserved words and most keywords are, is
+    // in the word the copy began with: written again behind its
+    // underscores.
+    if (length <= kWordSize) {
+      StoreWord(out_, kUnderscores);
+      StoreWord(out_ + underscores, copied.firstWord);
+    } else {
+      std::memmove(out_ + underscores, out_, length);
+      std::memset(out_, '_', underscores);
+    }
+    out_ += underscores;
+  }
+  out_ += length;
+  at_ += length;
+  // A name that clashes where the glue puts it is left to the general rules:
+  // it is rare, and takes a prefix.
+  const TextView name(param, static_cast<std::size_t>(out_ - param));
+  if (underscores == 0 ? IsClashingParameterName(name, copied.firstWord) : IsClashingParameterName(name)) return false;
+  names_.See(*param);
+  if (at_ == end_) return false;
+  const TypeWord& suffix = TypeWordOf(*at_);
+  if (suffix.typed.size() != 0 && ++at_ == end_) return false;
+  out_ = CopyPadded(suffix.typed.size() != 0 ? suffix.typed : kIntegerTypeWord, out_);
+  std::construct_at(params_ + count_++, Written(param));
+  return true;
+}
+
+std::size_t PlainWalk::Finish() {
   // The declaration part ends at the line's first colon, which must come
   // here: what a line may hold between the two is left to the general rules.
-  if (at == end || *at != ':') return 0;
-  const SymbolPieces fallback = DllSymbolName(fname);
-  const std::optional<PlainSymbol> declaredSymbol = PlainDeclaredSymbol(at + 1, end, fallback);
-  if (!declaredSymbol) return 0;
+  if (at_ == end_ || *at_ != ':') return 0;
+  const SymbolPieces fallback = DllSymbolName(fname_);
+  const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
+  if (!declared) return 0;
 
   // The glue's names follow, in the same room (KeepGlueNames): the pointer
   // type, which rarely clashes and is then left to the general rules, and
-  // the symbol where the record keeps one.
-  char* const glueNames = out;
-  out = WritePointerTypeNameOfPadded(fallback, out);
-  const TextView pointerType(glueNames, static_cast<std::size_t>(out - glueNames));
+  // the symbol where the record keeps one. A symbol read here is never the
+  // fallback: that is told apart first.
+  char* const glueNames = out_;
+  out_ = WritePointerTypeName(fallback, out_);
+  const TextView pointerType(glueNames, static_cast<std::size_t>(out_ - glueNames));
   if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
-  // A symbol read here is never the fallback: that is told apart first.
-  const TextView symbol = declaredSymbol->declared;
-  out = CopyShort(symbol, out);
-  texts.Commit(out);
+  out_ = CopyShort(declared->declared, out_);
 
-  FunctionData& record = FunctionData::AddFunction(list);
-  record.fname = fname;
-  record.rtype = rtype;
-  record.mparams = list->CommitViews(params, count);
-  record.glue.Set(TextView(glueNames, static_cast<std::size_t>(out - glueNames)),
-                  static_cast<std::uint32_t>(symbol.size()));
-  // Where no two names start alike, no name repeats, and the parameter
-  // rules have nothing more to do.
-  if (names.MayRepeat()) MendParameterNames(record, *list);
-  record.glue.hasNativeName = IsClashingFunctionName(fname, copiedName.firstWord);
-  return static_cast<std::size_t>(declaredSymbol->end - text.data());
+  // Everything is known to be right: the commit.
+  list_->texts().Commit(room_, out_);
+  FunctionData& record = FunctionData::AddFunction(list_);
+  record.fname = fname_;
+  record.rtype = rtype_;
+  record.mparams = list_->textArrays().Commit(params_, count_);
+  record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
+  if (names_.MayRepeat()) MendParameterNames(record, *list_);
+  record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_);
+  return static_cast<std::size_t>(declared->end - line_);
+}
+
+}  // namespace
+
+std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list) {
+  if (!list || text.size() < kWordSize) return 0;
+  PlainWalk walk(text, list);
+  if (!walk.ReadHead() || !walk.ReadParameters()) return 0;
+  return walk.Finish();
 }
 
 }  // namespace quillstem

@@ -29,6 +29,15 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // returns 0 and leaves everything as it was, for the reader to take the
 // line through the general rules: the odd lines, and the first function
 // line of a file, which creates the list.
+//
+// The walk is the fast path beside the general one, and must give exactly
+// what the general rules give. What holds the two equal: in
+// plain_declaration_test.cpp, the table of plain lines, the lines it must
+// leave alone and 20,000 random near-plain lines compared record for
+// record; in reader_test.cpp, a file read whole (most lines the walk's) and
+// a byte at a time (every line the general rules'); the fuzzer, which runs
+// every input both ways (tests/fuzz); and tools/compare-builds, which
+// compares a change's outputs with the build before it.
 std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list);
 
 }  // namespace quillstem

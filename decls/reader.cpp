@@ -44,10 +44,9 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
     // Nearly every line is a function line that starts with its name: it has
     // nothing to trim and is no comment or library line, and the plain
     // shape's one walk takes it where it lies in the reader's buffer; only
-    // the rest after its symbol is searched for the line's end: 42
-    // instructions a declaration less than reading the line first
-    // (callgrind).
-    // Everything else goes the long way.
+    // the rest after its symbol is searched for the line's end. Everything
+    // else goes the long way, and the walk must give what the long way gives
+    // (see plain_declaration.h for the tests that hold the two equal).
     if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
       if (const std::size_t read = ParsePlainFunctionLine(rest, list); read != 0) {
         file.SkipLine(read);

@@ -13,16 +13,6 @@ namespace quillstem {
   return std::transform(text.begin(), text.end(), out, [](char code) { return ToUpperCase(code); });
 }
 
-char* WritePointerTypeName(TextView fname, char* out) {
-  const SymbolPieces symbol = DllSymbolName(fname);
-  return symbol_detail::AppendUpperCase(symbol.tail, symbol_detail::WritePointerTypeHead(symbol, out));
-}
-
-TextView PointerTypeName(TextView fname, TextArena& texts) {
-  char* const start = texts.Reserve(PointerTypeRoom(fname));
-  return texts.Commit(WritePointerTypeName(fname, start));
-}
-
 TextView DeclaredSymbol(TextView rest) {
   const TextView quoted = TrimLeadingBlanks(rest);
   if (!quoted.starts_with('"')) return {};
@@ -37,15 +27,16 @@ TextView DeclaredSymbol(TextView rest) {
 void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts) {
   const TextView symbol = SymbolToKeep(record.fname, declaredSymbol);
   constexpr TextView kClash = GlueNames::kClashPrefix;
-  char* const start = texts.Reserve(kClash.size() + PointerTypeRoom(record.fname) + symbol.size());
-  char* end = WritePointerTypeName(record.fname, start);
+  const TextArena::Room room = texts.Reserve(kClash.size() + PointerTypeRoom(record.fname) + symbol.size());
+  char* const start = room.begin();
+  char* end = WritePointerTypeName(DllSymbolName(record.fname), start);
   if (IsClashingPointerType(TextView(start, static_cast<std::size_t>(end - start)))) {
     std::memmove(start + kClash.size(), start, static_cast<std::size_t>(end - start));
     std::memcpy(start, kClash.data(), kClash.size());
     end += kClash.size();
   }
   end = std::copy(symbol.begin(), symbol.end(), end);
-  record.glue.Set(texts.Commit(end), static_cast<std::uint32_t>(symbol.size()));
+  record.glue.Set(texts.Commit(room, end), static_cast<std::uint32_t>(symbol.size()));
 }
 
 }  // namespace quillstem

@@ -7,25 +7,13 @@
 #include <limits>
 
 #include "decls/function_data.h"
-#include "decls/text_arena.h"
+#include "decls/library_symbol.h"
 #include "text/byte_search.h"
+#include "text/padded_text.h"
 #include "text/text.h"
+#include "text/text_arena.h"
 
 namespace quillstem {
-
-// The name the library exports: a leading "dx" becomes "d" (dxSetValue is
-// exported as dSetValue); any other name is exported as it is. Given as
-// pieces of `fname`, so that it is never copied: the glue writes them one
-// after the other.
-// Code by code: starts_with went through compare and memcmp.
-inline SymbolPieces DllSymbolName(TextView fname) {
-  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x')
-    return {"d", TextView(fname.data() + 2, fname.size() - 2)};
-  return {"", fname};
-}
-
-// "LP" + the upper-cased symbol name: the function-pointer type's name.
-TextView PointerTypeName(TextView fname, TextArena& texts);
 
 // The symbol a function line declares in `rest`, the line after its first
 // colon: with the blanks (codes of 32 or less) at its start skipped, the
@@ -36,7 +24,7 @@ TextView DeclaredSymbol(TextView rest);
 
 // The declared symbol as the record keeps it: nothing where it is the name
 // the glue would look up anyway (DllSymbolName(fname)), or too long to keep.
-inline TextView SymbolToKeep(TextView fname, TextView declaredSymbol) {
+inline TextView SymbolToKeep(PaddedText fname, TextView declaredSymbol) {
   // No library exports a name anywhere near 4 GB long; the record keeps the
   // symbol's length in 32 bits.
   if (declaredSymbol.empty() || declaredSymbol.size() > std::numeric_limits<std::uint32_t>::max()) return {};
@@ -44,10 +32,9 @@ inline TextView SymbolToKeep(TextView fname, TextView declaredSymbol) {
 }
 
 inline constexpr TextView kPointerPrefix = "LP";
-// What WritePointerTypeName needs at `out`: the name and a little over.
-constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + fname.size() + 2; }
-// Writes PointerTypeName(fname) at `out` and returns its end.
-char* WritePointerTypeName(TextView fname, char* out);
+// What WritePointerTypeName needs at `out` for the symbol of `fname`: the
+// name, and a word more for the last of the words it is written in.
+constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + 1 + fname.size() + 8; }
 
 namespace symbol_detail {
 
@@ -76,17 +63,15 @@ inline char* WritePointerTypeHead(const SymbolPieces& symbol, char* out) {
 
 }  // namespace symbol_detail
 
-// WritePointerTypeName for a name that is followed by at least a word of
-// bytes that may be read, with room for a word more at `out`, as the plain
-// walk has them: whole words only, with no care for the name's last few
-// codes, and code by code when any byte of a word has its high bit set,
-// those after the name too: 17 instructions a declaration less than words
-// that stop at the name's end (callgrind, 10k -> 100k lines).
-// `symbol` is DllSymbolName(fname), which the caller has at hand.
-inline char* WritePointerTypeNameOfPadded(const SymbolPieces& symbol, char* out) {
+// Writes PointerTypeName, "LP" + the upper-cased symbol name, at `out` for a
+// function whose DllSymbolName is `symbol`, and returns its end. The tail is
+// upper-cased a word at a time, with no care for the bytes past its end
+// (which its padding keeps readable and which the caller's room takes), and
+// code by code when any byte of a word has its high bit set.
+inline char* WritePointerTypeName(const SymbolPieces& symbol, char* out) {
   using namespace symbol_detail;
   char* const name = WritePointerTypeHead(symbol, out);
-  const TextView tail = symbol.tail;
+  const PaddedText tail = symbol.tail;
   for (std::size_t at = 0; at < tail.size(); at += 8) {
     const std::uint64_t word = LoadWord(tail.data() + at);
     if ((word & kHighBits) != 0) return AppendUpperCase(tail, name);

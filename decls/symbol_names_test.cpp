@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,43 +35,46 @@ constexpr NameCase kNameCases[] = {
     {"dx\xFF\xB5\xE9\xDF", "d\xFF\xB5\xE9\xDF", "LPD\x78\x9C\xC9\xDF"},
 };
 
-TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
-  const auto& cases = kNameCases;
-  // One arena for every name, as for a list's records: each name keeps its
-  // own bytes while the next ones are made.
-  TextArena texts;
-  std::vector<std::pair<Text, TextView>> made;
-  for (const NameCase& c : cases) made.emplace_back(DllSymbolName(c.fname).Joined(), PointerTypeName(c.fname, texts));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(ToUtf8(cases[i].fname));
-    EXPECT_EQ(made[i].first, cases[i].symbol);
-    EXPECT_EQ(made[i].second, cases[i].pointerType);
-  }
-}
-
-// A name without "dx" is exported under the record's own name: no copy.
-TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
-  TextArena texts;
-  const TextView fname = texts.Keep({"CreateThing"});
-  const SymbolPieces symbol = DllSymbolName(fname);
-  EXPECT_TRUE(symbol.head.empty());
-  EXPECT_EQ(symbol.tail.data(), fname.data());
-  EXPECT_EQ(symbol.tail.size(), fname.size());
-}
-
 // The record keeps its pointer type name in its list's arena and finds its
-// symbol in its own name; every record finds its own.
-TEST(SymbolNamesTest, KeptWithTheRecord) {
+// symbol in its own name; every record finds its own, while the next ones
+// are made.
+TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
   std::optional<FunctionList> list;
   for (const NameCase& c : kNameCases) {
     FunctionData& record = FunctionData::AddFunction(list);
-    record.fname = c.fname;
+    record.fname = list->Keep({c.fname});
     KeepGlueNames(record, {}, list->texts());
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
     EXPECT_EQ((*list)[i].symbol().Joined(), kNameCases[i].symbol);
     EXPECT_EQ((*list)[i].glue.pointerType(), kNameCases[i].pointerType);
+  }
+}
+
+// A name without "dx" is exported under the record's own name: no copy.
+TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
+  TextArena texts;
+  const PaddedText fname = texts.Keep({"CreateThing"});
+  const SymbolPieces symbol = DllSymbolName(fname);
+  EXPECT_TRUE(symbol.head.empty());
+  EXPECT_EQ(symbol.tail.data(), fname.data());
+  EXPECT_EQ(symbol.tail.size(), fname.size());
+}
+
+// Pointer type names are upper-cased a word at a time: across words, with
+// every letter, and code by code where a word holds a code from 128 on.
+TEST(SymbolNamesTest, PointerTypesOfEveryLength) {
+  std::optional<FunctionList> list;
+  for (std::size_t size = 0; size <= 40; ++size) {
+    std::string name;
+    for (std::size_t i = 0; i < size; ++i) name.push_back("azAZ09_`{@["[i % 11]);
+    std::string expected = "LP";
+    for (char code : name) expected.push_back(ToUpperCase(code));
+    FunctionData& record = FunctionData::AddFunction(list);
+    record.fname = list->Keep({name});
+    KeepGlueNames(record, {}, list->texts());
+    EXPECT_EQ(record.glue.pointerType(), expected) << name;
   }
 }
 
@@ -124,7 +128,7 @@ TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
 TEST(SymbolNamesTest, ClashingPointerTypeTakesAPrefix) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
-  record.fname = "Context";
+  record.fname = list->Keep({"Context"});
   KeepGlueNames(record, "qsContext", list->texts());
   EXPECT_EQ(record.glue.pointerType(), "QS_LPCONTEXT");
   EXPECT_EQ(record.symbol().Joined(), "qsContext");

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text/padded_text.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -45,17 +46,6 @@ void CopyOverlapping(const char* in, std::size_t n, char* out) {
   return out + n;
 }
 
-// Bytes that stay readable after the end of a padded text (see PaddedText),
-// and that a buffer written by CopyPadded keeps spare after its end.
-inline constexpr std::size_t kCopyPadding = 32;
-
-// A text known to be followed by kCopyPadding readable bytes of the same
-// allocation: a text of a record list's arena (decls/text_arena.h) or of a
-// table padded for the purpose. Only such a text may go to CopyPadded.
-struct PaddedText {
-  TextView text;
-};
-
 // A padded text of up to 32 bytes, copied as one fixed-size block whatever
 // its length: the bytes after its end land in the buffer's spare room and
 // are overwritten by whatever is written next. One test of the length in
@@ -64,8 +54,8 @@ struct PaddedText {
 // of 2,346 instructions per declaration (callgrind). The destination must
 // have kCopyPadding spare bytes after the copy's end.
 [[gnu::always_inline]] inline char* CopyPadded(PaddedText piece, char* out) {
-  const char* const in = piece.text.data();
-  const std::size_t n = piece.text.size();
+  const char* const in = piece.data();
+  const std::size_t n = piece.size();
   // Unsigned, so that an empty text, which may have no bytes at all to
   // read, fails both tests and copies nothing.
   if (n - 1 < 16) {
@@ -78,17 +68,10 @@ struct PaddedText {
   return out + n;
 }
 
-// A padded text of at most 16 bytes whose bytes are always there to read,
-// even when it is empty: a word of a padded table, such as a C type or the
-// native-name prefix. Copied as one block without a test (14 instructions
-// per declaration, callgrind).
-struct ShortPaddedText {
-  TextView text;
-};
-
+// A short padded text as one 16-byte block, without a test.
 [[gnu::always_inline]] inline char* CopyPadded(ShortPaddedText piece, char* out) {
-  std::memcpy(out, piece.text.data(), 16);
-  return out + piece.text.size();
+  std::memcpy(out, piece.data(), ShortPaddedText::kLongest);
+  return out + piece.size();
 }
 
 }  // namespace quillstem

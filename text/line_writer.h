@@ -26,8 +26,8 @@ class ByteSink {
 // Put is not inlined (on the lookup block that was 130 instructions per
 // record).
 inline TextView AsPiece(TextView text) { return text; }
-inline TextView AsPiece(PaddedText text) { return text.text; }
-inline TextView AsPiece(ShortPaddedText text) { return text.text; }
+inline TextView AsPiece(PaddedText text) { return text.view(); }
+inline TextView AsPiece(ShortPaddedText text) { return text.view(); }
 inline TextView AsPiece(const char& code) { return {&code, 1}; }
 template <std::size_t size>
 constexpr TextView AsPiece(const char (&literal)[size]) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fatal_error.h"
+#include "text/text_arena.h"
 
 namespace quillstem {
 namespace {
@@ -169,11 +170,12 @@ TEST(LineWriterTest, RefusedBufferedLinesAreFatal) {
 // A text with kCopyPadding readable bytes after it, for PaddedText pieces.
 class Padded {
  public:
-  explicit Padded(std::string_view text) : bytes_(std::string(text) + std::string(kCopyPadding, '~')) {}
-  PaddedText piece() const { return {std::string_view(bytes_).substr(0, bytes_.size() - kCopyPadding)}; }
+  explicit Padded(std::string_view text) : text_(texts_.Keep({text})) {}
+  PaddedText piece() const { return text_; }
 
  private:
-  std::string bytes_;
+  TextArena texts_;
+  PaddedText text_;
 };
 
 // Every kind of piece comes out as its own bytes, whatever its length: the

@@ -20,7 +20,7 @@ class RecordsForTests {
     FunctionData& record = FunctionData::AddFunction(list_);
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
-    const std::span<TextView> params = list_->KeepViews(mparams.size());
+    const std::span<PaddedText> params = list_->textArrays().Keep(mparams.size());
     std::transform(mparams.begin(), mparams.end(), params.begin(),
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;

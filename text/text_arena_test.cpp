@@ -1,4 +1,4 @@
-#include "decls/text_arena.h"
+#include "text/text_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,6 @@ TEST(TextArenaTest, TextsStayWholeWhileALongTextMovesOn) {
   EXPECT_EQ(longText, expected);
   EXPECT_EQ(before, "kept before");
   EXPECT_EQ(after, "kept after");
-  EXPECT_EQ(texts.KeepViews(2).size(), 2u);
 }
 
 // A long text that starts in a block shared with earlier texts moves out

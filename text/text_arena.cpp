@@ -1,9 +1,7 @@
-#include "decls/text_arena.h"
+#include "text/text_arena.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <memory>
 
 namespace quillstem {
 
@@ -47,33 +45,20 @@ void TextArena::MakeRoom(std::size_t bytes) {
   }
   text_ = block;
   next_ = block + begun;
-  // The last bytes are left free: they keep each text a PaddedText, which
-  // the writers copy in blocks (the size above leaves room for them).
+  // The last bytes are left free: they keep each text a PaddedText (the
+  // size above leaves room for them).
   end_ = block + size - kCopyPadding;
 }
 
-void TextArena::AppendRepeated(std::size_t count, char code) { std::fill_n(Extend(count), count, code); }
+void TextArena::AppendRepeated(std::size_t count, char code) {
+  if (count > static_cast<std::size_t>(end_ - next_)) MakeRoom(count);
+  next_ = std::fill_n(next_, count, code);
+}
 
-TextView TextArena::Keep(std::initializer_list<TextView> pieces) {
+PaddedText TextArena::Keep(std::initializer_list<TextView> pieces) {
   Begin();
   for (TextView piece : pieces) Append(piece);
   return Finish();
-}
-
-TextView* TextArena::ReserveViews(std::size_t count) {
-  Begin();
-  const std::size_t bytes = count * sizeof(TextView) + alignof(TextView);
-  if (bytes > static_cast<std::size_t>(end_ - next_)) MakeRoom(bytes);
-  // The room above holds the few bytes up to the next multiple.
-  const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(next_) % alignof(TextView);
-  return reinterpret_cast<TextView*>(next_ + (misaligned == 0 ? 0 : alignof(TextView) - misaligned));
-}
-
-std::span<TextView> TextArena::KeepViews(std::size_t count) {
-  if (count == 0) return {};
-  TextView* const views = ReserveViews(count);
-  std::uninitialized_value_construct_n(views, count);
-  return CommitViews(views, count);
 }
 
 }  // namespace quillstem
