@@ -1,12 +1,12 @@
-/* Exports for the pointer and object parameters: every result tells a lost or
- * shifted argument apart. */
+/* Exports for the pointer and object parameters, each under the symbol its
+ * declaration names: every result tells a lost or shifted argument apart. */
 #include <string.h>
 
 #define EXPORT __declspec(dllexport)
 
 static int last_sync;
 
-EXPORT int __stdcall api_GetOpenFileName(int address) { return address + 1; }
+EXPORT int __stdcall GetOpenFileNameA(int address) { return address + 1; }
 EXPORT int __stdcall PeekBank(int bank, int offset) { return bank * 1000 + offset; }
 EXPORT int __stdcall Swap2(int a, int b, int c) { return a * 100 + b * 10 + c; }
 EXPORT void __stdcall dGeomSyncEntity(int geom, int entity) { last_sync = geom * 10 + entity; }

@@ -1,0 +1,22 @@
+.lib "quillstem.dll"
+; <windows.h>: its functions and macros, its typedefs (as pointer type names) and its macros (as parameter names)
+MessageBeep%(kind%):"MessageBeep"
+CreateFont%(height%, width%):"CreateFont"
+Rect%(x%, y%):"Rect"
+Str$(n%):"Str"
+Limits%(MAX_PATH%, ERROR%, CALLBACK%, pascal%):"Limits"
+Directions%(IN%, OUT%, OPTIONAL%):"Directions"
+; the C++ library, which the glue brings in with "using namespace std"
+abs%(v%):"abs"
+swap%(a%, b%):"swap"
+Streams%(EOF%, stdout%, errno%, RAND_MAX%):"Streams"
+; the compiler's predefined macros
+_WIN32%(v%):"_WIN32"
+WIN64%(v%):"WIN64"
+_X86_%(v%):"_X86_"
+i386%(v%):"i386"
+Predefined%(WIN64%, _WIN32%, _X86_%, i386%):"Predefined"
+; the translated program's own C++
+bbPrint%(v%):"bbPrint"
+gc_mark%(v%):"gc_mark"
+Program%(CFG_CPP_GC_MODE%, CFG_CONFIG%):"Program"

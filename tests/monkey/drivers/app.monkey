@@ -1,0 +1,7 @@
+' The console program (C++_Tool target) around a case's calls.
+Import calls
+
+Function Main:Int()
+	Calls()
+	Return 0
+End
