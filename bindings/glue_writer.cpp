@@ -72,10 +72,9 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
 // The position of the first colon in a record's parameter text; at or after
 // its end when it has none. The text is padded, so it is read eight bytes at
 // a time up to the word that holds its last byte, and a colon found after
-// its end belongs to whatever follows it. On the benchmark's lines every
-// name is shorter than eight bytes and the first word finds the colon:
-// against FindText, with its tests of the start and its byte-at-a-time
-// tail, 65 instructions per declaration less (callgrind).
+// its end belongs to whatever follows it. Nearly every name is shorter than
+// eight bytes, and the first word finds the colon, without FindText's tests
+// of the start and its byte-at-a-time tail.
 [[gnu::always_inline]] inline std::size_t FindColon(PaddedText param) {
   for (std::size_t at = 0; at < param.size(); at += sizeof(std::uint64_t)) {
     const std::uint64_t colons = FlagBytesEqual(LoadWord(param.data() + at), ':');
@@ -141,7 +140,7 @@ static_assert(kPaddedNativePrefix.text() == GlueNames::kNativePrefix);
 ShortPaddedText VariablePrefix(const FunctionData& record) {
   // The flag times the length, which the compiler keeps as one number,
   // where a choice between the two lengths became a few instructions at each
-  // of the three places the prefix is written (19 per declaration, callgrind).
+  // of the three places the prefix is written.
   return kPaddedNativePrefix.Short(static_cast<std::size_t>(record.glue.hasNativeName) *
                                    GlueNames::kNativePrefix.size());
 }
@@ -154,9 +153,8 @@ ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return kPaddedSymbolHea
 
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
-// copied as one piece (half as many pieces as line by line: 85 of 2,590
-// instructions per record, callgrind). The line end that WriteLine adds is
-// the empty seventh line.
+// copied as one piece (half as many pieces as line by line). The line end
+// that WriteLine adds is the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
   // The names are texts of the list's arena and the symbol's tail a part of
   // one, all padded, as is the symbol's head.
@@ -208,9 +206,9 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 // The result type is mapped first, so its error wins over a parameter's. A
 // type without a C mapping must leave no half-written line behind: in the
 // buffer's room, where nothing is kept when the parameters' Put throws, each
-// parameter is mapped once, as it is written (mapping each twice cost 120 of
-// 2,620 instructions per record, callgrind); a line that may be flushed on
-// the way is written only once every parameter is known to map.
+// parameter is mapped once, as it is written, not checked first and mapped
+// again; a line that may be flushed on the way is written only once every
+// parameter is known to map.
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kHead[] = "BBDECL typedef ";
   static constexpr char kPointer[] = " (__stdcall *";

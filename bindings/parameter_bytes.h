@@ -11,8 +11,7 @@ namespace quillstem {
 // Both of a record's lines, its typedef and its module function, go into the
 // buffer's room when a bound of their length fits there, and both bounds hold
 // the length of the record's parameter texts: WriteGlueAndModule sums them
-// once for the two (summed for each line, 17 instructions per declaration
-// more, callgrind).
+// once for the two.
 inline std::size_t ParameterTextBytes(std::span<const PaddedText> mparams) {
   std::size_t bytes = 0;
   for (const PaddedText& param : mparams) bytes += param.size();

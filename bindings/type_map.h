@@ -33,8 +33,7 @@ auto LoadBlock(const char* text) {
 
 // Whether a text as long as `word` holds it: compared as two overlapping
 // blocks, as CopyShort copies. Compared as texts, the words were handed to
-// memcmp, called for as few as three bytes (88 to 208 instructions per
-// declaration, callgrind, depending on what else was inlined).
+// memcmp, called for as few as three bytes.
 template <std::size_t size>
 bool IsWord(TextView text, const char (&word)[size]) {
   constexpr std::size_t n = size - 1;
@@ -61,8 +60,7 @@ using type_map_detail::kLongestCType;
 //
 // Inline, and the words told apart by their length first: one test, then one
 // comparison, where a call that walked a table of (word, result, parameter)
-// rows compared up to five words (71 instructions per declaration more,
-// callgrind).
+// rows compared up to five words.
 [[gnu::always_inline]] inline ShortPaddedText MapCType(TextView word, bool asResult) {
   using namespace type_map_detail;
   switch (word.size()) {

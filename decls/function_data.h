@@ -86,8 +86,8 @@ struct FunctionData {
 class FunctionList {
  public:
   // Records come in blocks that never move: appending is a pointer's step
-  // and, once per block, one allocation. A deque, whose nodes hold seven
-  // records, took 13 instructions a record more (callgrind).
+  // and, once per block, one allocation, where a deque's nodes hold seven
+  // records.
   static constexpr std::size_t kBlockRecords = 4096;
   // Blocks come from the default memory resource at the time the list is
   // made, which the driver may have set to one suited to long-lived memory.
@@ -95,8 +95,8 @@ class FunctionList {
   static_assert(std::is_trivially_destructible_v<FunctionData>);
 
   // Steps along a block's records as a pointer does: the writers go through
-  // the list three times, and finding each record from its index cost them
-  // 8 instructions a record more.
+  // the list three times, and would otherwise find each record from its
+  // index.
   class Iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -164,9 +164,8 @@ class FunctionList {
 
  private:
   // Records are made by FunctionData::AddFunction alone, each one empty as
-  // it is appended. Making a whole block's records at once touched every
-  // page of it: 256 kB and 64 page faults more for a file of 400 records,
-  // a tenth of such a run's time.
+  // it is appended: making a whole block's records at once touched every
+  // page of it, which a file of ordinary size never fills.
   friend struct FunctionData;
   FunctionData& Append() {
     if (next_ == blockEnd_) {

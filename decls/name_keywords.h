@@ -34,18 +34,14 @@ bool IsRefusedKeywordOfLength(TextView name);
 // Monkey accepts "object" and "throwable" as names, so they are not here.
 //
 // Every parameter name of every line is checked, and nearly every ordinary
-// name is told apart by the filter alone, inline, in about ten
-// instructions; the rest go on to compare with a few words. A filter keyed on
-// the first code and the length alone let most of the benchmark's usual names
-// (name, scale, entity) through and cost some 40 instructions a declaration
-// more.
-// Left to itself the compiler kept it out of line, where the calls cost 12
-// instructions a declaration (callgrind).
+// name is told apart by two filters, inline (left to itself the compiler
+// kept the check out of line); the rest go on to compare with a few words.
+// The first code and the length alone let most usual names through (name,
+// scale, entity), hence the second filter.
 [[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name) {
   if (name.empty() || name.size() > kLongestKeyword) return false;
   // The first code and the length alone rule out most usual names (handle,
-  // value, x) with one look-up, before the filter's: 15 instructions a
-  // declaration less (callgrind).
+  // value, x) with one look-up, before the filter's, which takes more.
   if ((kKeywordLengthsByFirstCode[static_cast<unsigned char>(name.front())] >> name.size() & 1u) == 0) return false;
   const std::size_t bit = KeywordFilterBit(name);
   if ((kKeywordFilter[bit >> 6] >> (bit & 63u) & 1u) == 0) return false;

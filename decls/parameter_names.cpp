@@ -119,10 +119,9 @@ std::uint64_t NameHash(TextView name) {
 // The final name of an entry: its text up to the first colon.
 TextView FinalName(TextView param) { return param.substr(0, ScanName(param).length); }
 
-// Rule 3 for a line with many parameters, kept linear by a flat hash table of
+// Rule 4 for a line with many parameters, kept linear by a flat hash table of
 // entry indexes: the names themselves stay in the record's texts, so a
-// million parameters cost 8 MB of slots, where a node-based set took some
-// 60 MB.
+// parameter costs one slot, where a node-based set held a node per name.
 class ManyNames {
  public:
   explicit ManyNames(const FunctionData& record) : record_(record) {

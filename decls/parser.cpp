@@ -68,10 +68,7 @@ constexpr std::array<std::uint8_t, 256> kStopClasses = [] {
 // The position of the next code from `from` on that is of one of `classes`,
 // or the size of `text`. The walk goes a byte at a time: names and
 // parameters are a few bytes long, and for them a table look-up per byte
-// beats a word-at-a-time search with its set-up and its last partial word:
-// 2,960 instead of 3,380 instructions per declaration against a search for
-// the five or six codes, and 2,464 instead of 2,605 against one that picks
-// out the codes from "#" to "," and the colon first (callgrind).
+// beats a word-at-a-time search with its set-up and its last partial word.
 std::size_t NextOf(std::uint8_t classes, TextView text, std::size_t from) {
   while (from < text.size() && (kStopClasses[static_cast<unsigned char>(text[from])] & classes) == 0) ++from;
   return from;

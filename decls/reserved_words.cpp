@@ -19,7 +19,7 @@ TextView BareName(TextView piece, Text& room) {
 }
 
 // Sizes and first codes first: string_view's == calls memcmp for every
-// word, some 400 instructions a name.
+// word.
 std::size_t reserved_detail::CountEqualWords(TextView name) {
   return static_cast<std::size_t>(std::count_if(
       ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount,

@@ -43,7 +43,7 @@ static_assert(std::endian::native == std::endian::little, "FirstFlagged reads th
 // Runs `flag` (a word to its flags) over [bytes, bytes + size) a word at a
 // time and over the last few bytes one by one; returns the position of the
 // first flagged byte, or `size`. (Ending with one more, overlapping word
-// instead cost 40 instructions per declaration more, callgrind.)
+// instead cost more.)
 template <typename Flag>
 std::size_t Search(const char* bytes, std::size_t size, Flag flag) {
   std::size_t at = 0;

@@ -22,9 +22,7 @@ void CopyOverlapping(const char* in, std::size_t n, char* out) {
 
 // Almost every piece is a name or a word of a few bytes. Such a piece is
 // copied as two fixed-size blocks that overlap in the middle, which the
-// compiler turns into a handful of moves instead of a call to memcpy: on a
-// million lines 2,718 instead of 2,889 instructions per declaration and
-// 0.30 s instead of 0.34 s of user time (callgrind; interleaved medians).
+// compiler turns into a handful of moves instead of a call to memcpy.
 // Returns the end of the copy.
 [[gnu::always_inline]] inline char* CopyShort(TextView piece, char* out) {
   using copy_detail::CopyOverlapping;
@@ -48,11 +46,9 @@ void CopyOverlapping(const char* in, std::size_t n, char* out) {
 
 // A padded text of up to 32 bytes, copied as one fixed-size block whatever
 // its length: the bytes after its end land in the buffer's spare room and
-// are overwritten by whatever is written next. One test of the length in
-// place of CopyShort's chain of up to five: on the benchmark's lines, with
-// the record's names, parameters and pointer types copied so, 2,253 instead
-// of 2,346 instructions per declaration (callgrind). The destination must
-// have kCopyPadding spare bytes after the copy's end.
+// are overwritten by whatever is written next: one test of the length in
+// place of CopyShort's chain of up to five. The destination must have
+// kCopyPadding spare bytes after the copy's end.
 [[gnu::always_inline]] inline char* CopyPadded(PaddedText piece, char* out) {
   const char* const in = piece.data();
   const std::size_t n = piece.size();

@@ -12,8 +12,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // Bytes past those read that the scan for a line's end may look at, so that
 // it goes two whole words a step to the end of what was read; what it finds
 // there does not count. Without them a scan's last few bytes went one by
-// one, and the code for that made the usual short scan dearer too: 16
-// instructions a declaration more (callgrind).
+// one, and the code for that made the usual short scan dearer too.
 constexpr std::size_t kSlack = 16;
 
 constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code == '\r'; }
@@ -22,11 +21,10 @@ constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code =
 // line feed or a zero byte) or a carriage return to be dropped. One scan
 // finds the first of the three, so a line that ends in a zero byte costs no
 // more than one that ends in a line feed (a search for the line feed first
-// ran on to the end of the buffer: 8 MB of zero bytes took 2.5 s, 35 times
-// as long as 8 MB of line feeds). The scan looks for any code below 14, the
-// three included, and checks the one it finds: other control codes (a tab)
-// are rare in a declarations file, and with one test per word a line costs
-// 100 instructions instead of 190 with a search for the three exactly.
+// ran on to the end of the buffer, line after line of zero bytes). The scan
+// looks for any code below 14, the three included, and checks the one it
+// finds: other control codes (a tab) are rare in a declarations file, and
+// one test per word costs less than a search for the three exactly.
 // `bytes` is followed by kSlack bytes that may be read.
 std::size_t NextStop(const char* bytes, std::size_t size) {
   constexpr unsigned char kAboveStops = '\r' + 1;

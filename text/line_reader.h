@@ -61,9 +61,8 @@ class LineReader {
   ByteSource& source_;
   std::uint64_t remaining_;
   bool exhausted_ = false;
-  // Left uninitialised: only the bytes a read filled are ever looked at.
-  // Zeroing the three 64 kB buffers was 15% of the instructions of
-  // a 400-record run (197,000 of 1,315,000, callgrind).
+  // Left uninitialised: only the bytes a read filled are ever looked at,
+  // and zeroing the run's 64 kB buffers was a good part of a small run.
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;

@@ -23,8 +23,7 @@ class ByteSink {
 // A piece to write: a text, a padded text, a single character, or a string
 // literal with its length known when compiling. Taken as a plain
 // `const char*`, a literal would be measured with strlen at run time wherever
-// Put is not inlined (on the lookup block that was 130 instructions per
-// record).
+// Put is not inlined.
 inline TextView AsPiece(TextView text) { return text; }
 inline TextView AsPiece(PaddedText text) { return text.view(); }
 inline TextView AsPiece(ShortPaddedText text) { return text.view(); }
@@ -36,8 +35,7 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
 
 // Copies a piece into a buffer with room for it and kCopyPadding bytes more.
 // Always inlined: left to the compiler, the padded text's copy became a call
-// once the writers were inlined into the run (1,211 instead of 1,139
-// instructions per declaration, callgrind).
+// once the writers were inlined into the run.
 [[gnu::always_inline]] inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
@@ -47,9 +45,8 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
 }
 // A literal of more than 32 bytes goes as 16-byte blocks, the last one
 // overlapping the one before: as a call of memcpy with its length known,
-// the compiler made it a `rep movsb`, with its start-up cost on every record
-// (on the lookup block's literals: 114 instructions per declaration as
-// callgrind counts them, one per byte of a `rep movsb`).
+// the compiler made it a `rep movsb`, with its start-up cost on every
+// record.
 inline constexpr std::size_t kLiteralBlock = 16;
 
 template <std::size_t... block>
@@ -87,8 +84,7 @@ class LineWriter {
   //
   // Put is a template, so that a piece of literal text is copied with its
   // length known when compiling, and the room for all its pieces is checked
-  // once: writing a record's lines with one check per call instead of one
-  // per piece saves 120 of 2,720 instructions per record (callgrind).
+  // once per call instead of once per piece.
   template <typename... Pieces>
   LineWriter& Put(const Pieces&... pieces) {
     const std::size_t length = (AsPiece(pieces).size() + ... + 0);
@@ -126,8 +122,7 @@ class LineWriter {
   bool HasRoom(std::size_t bytes) const { return bytes <= static_cast<std::size_t>(end_ - next_); }
   // Runs write(cursor), where the cursor puts no more bytes than HasRoom
   // was true for, and keeps what it put. When write throws, none of it is
-  // kept. With the typedef's parameters mapped as they are put, this saved
-  // 141 instructions per declaration (callgrind).
+  // kept, so the typedef's parameters are mapped as they are put.
   template <typename Write>
   void PutInRoom(Write write) {
     Cursor cursor(next_);
@@ -151,9 +146,8 @@ class LineWriter {
   std::string_view Buffered() const { return {buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())}; }
 
   ByteSink& sink_;
-  // Left uninitialised: only the bytes the writer filled are ever looked at.
-  // Zeroing the three 64 kB buffers was 15% of the instructions of a
-  // 400-record run (197,000 of 1,315,000, callgrind).
+  // Left uninitialised: only the bytes the writer filled are ever looked at,
+  // and zeroing the run's 64 kB buffers was a good part of a small run.
   std::unique_ptr<char[]> buffer_;
   // Where the next byte goes, and the end of the buffer, after which it has
   // kCopyPadding spare bytes for the block copies of padded texts.

@@ -20,8 +20,8 @@ std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start) {
   const auto from = static_cast<std::size_t>(start - 1);
   // Every search in the converter looks for one character; that one goes
   // through our own word-at-a-time search rather than the C runtime's memchr
-  // (see byte_search.h). Natively the two are level (2,464 against 2,477
-  // instructions per declaration); under Wine, msvcrt's goes byte by byte.
+  // (see byte_search.h): natively the two are level, and under Wine,
+  // msvcrt's goes byte by byte.
   if (part.size() != 1) {
     const std::size_t found = text.find(part, from);
     return found == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;

@@ -7,8 +7,8 @@ namespace quillstem {
 
 namespace {
 
-// A million records take about 100 MB of texts. Blocks of 4 MiB cost one
-// allocation per 40,000 records and, being far above malloc's mapping
+// Large files take hundreds of blocks of texts. Blocks of 4 MiB cost one
+// allocation per some 40,000 records and, being far above malloc's mapping
 // threshold, go straight to the kernel; the unused end of the last one is
 // never touched, so it takes no memory.
 constexpr std::size_t kBlockSize = std::size_t{4} << 20;
@@ -35,8 +35,7 @@ void TextArena::MakeRoom(std::size_t bytes) {
   // A block that the text begun was moved into before holds nothing else,
   // and nothing refers to the text but by its offset: once the text has
   // moved on, the block is given back. Kept, the blocks a huge line passed
-  // through stayed to the end (a line of 1,000,000 parameters peaked at
-  // 78 MB instead of 70 MB, one of 5,000,000 "%" at 91 MB instead of 62 MB).
+  // through stayed to the end, adding to its peak memory.
   if (begun != 0 && !blocks_.empty() && text_ == blocks_.back().bytes) {
     memory_->deallocate(blocks_.back().bytes, blocks_.back().size);
     blocks_.back() = fresh;
