@@ -8,13 +8,9 @@
 
 namespace quillstem {
 
-inline constexpr TextView kStringResultType = "CStringNative";
 // The wrapper of function F is kStringWrapperPrefix + F.
 inline constexpr TextView kStringWrapperPrefix = "qs_String_";
 
-// The length first: it rules out nearly every other record in one test.
-inline bool HasStringResult(const FunctionData& record) {
-  return record.rtype.size() == kStringResultType.size() && record.rtype == kStringResultType;
-}
+inline bool HasStringResult(const FunctionData& record) { return record.HasStringResult(); }
 
 }  // namespace quillstem

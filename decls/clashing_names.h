@@ -53,6 +53,12 @@ inline bool IsClashingParameterName(TextView name) {
   return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPair(name));
 }
 
+// A parameter name that a string result's wrapper cannot pass on as it is,
+// though the typedef line takes it.
+inline bool IsClashingArgumentName(TextView name) {
+  return clashing_detail::IsIn(kClashingArgumentNames, name, clashing_detail::FirstPair(name));
+}
+
 // The same for a name that is not empty, given the word of its first eight
 // codes as well. The plain walk looks up every name of every line and has
 // that word at hand.

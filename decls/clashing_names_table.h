@@ -33,6 +33,10 @@ extern const ClashingNameTable kClashingFunctionNames;
 extern const ClashingNameTable kClashingPointerTypeNames;
 // Parameter names that fail to compile in the typedef line (macros, mostly).
 extern const ClashingNameTable kClashingParameterNames;
+// Parameter names that compile in the typedef line but not where a string
+// result's wrapper passes them on (macros that stand for nothing, or for a
+// calling convention: IN, OPTIONAL, far, WINAPI).
+extern const ClashingNameTable kClashingArgumentNames;
 
 // 32-bit FNV-1a, which the generator uses too.
 constexpr std::uint32_t ClashingNameHash(TextView name) {

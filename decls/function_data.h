@@ -14,6 +14,7 @@
 
 #include "decls/array_arena.h"
 #include "decls/library_symbol.h"
+#include "decls/type_suffixes.h"
 #include "text/padded_text.h"
 #include "text/text.h"
 #include "text/text_arena.h"
@@ -66,6 +67,11 @@ struct FunctionData {
   PaddedText rtype;
   std::span<const PaddedText> mparams;
   GlueNames glue;
+
+  // Whether the function returns a C string, which the glue hands on to
+  // Monkey through a wrapper that makes a String of it. The length first: it
+  // rules out nearly every other record in one test.
+  bool HasStringResult() const { return rtype.size() == kStringResultType.size() && rtype == kStringResultType; }
 
   // The name the glue looks the function up by: the declared symbol, or
   // DllSymbolName(fname) where there is none.

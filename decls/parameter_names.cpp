@@ -207,7 +207,9 @@ template <typename Earlier>
   Text room(param.substr(0, scan.length));
   if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
   if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
-  if (IsClashingParameterName(room)) room.insert(0, kClashingParameterPrefix);
+  if (IsClashingParameterName(room) || (record.HasStringResult() && IsClashingArgumentName(room))) {
+    room.insert(0, kClashingParameterPrefix);
+  }
   // One suffix normally suffices; `(a, a_3, a)` needs a second one, since the
   // third entry's a_3 is taken.
   while (earlier.Contains(room)) {
@@ -227,6 +229,7 @@ template <typename Earlier>
 template <typename Earlier>
 void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
   const std::span<const PaddedText> params = record.mparams;
+  const bool stringResult = record.HasStringResult();
   // A copy of the record's views, made at the first entry that changes.
   std::span<PaddedText> mended;
   for (std::size_t i = 0; i < params.size(); ++i) {
@@ -235,7 +238,7 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
     const NameScan scan = ScanName(param);
     TextView name = param.substr(0, scan.length);
     if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || IsClashingParameterName(name) ||
-        earlier.Contains(name)) {
+        (stringResult && IsClashingArgumentName(name)) || earlier.Contains(name)) {
       name = MendEntry(param, scan, i, earlier, record, mended, list);
     }
     earlier.Add(name, i);

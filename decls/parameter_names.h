@@ -14,7 +14,8 @@ namespace quillstem {
 //  2. a keyword of either language (IsRefusedKeyword) gets one "_" in front;
 //  3. a name that does not compile in the glue's typedef line
 //     (IsClashingParameterName: a macro, mostly) gets kClashingParameterPrefix
-//     in front;
+//     in front; so does, for a function with a string result, a name that
+//     its wrapper cannot pass on (IsClashingArgumentName);
 //  4. a name equal to the final name of an earlier entry gets "_" and its
 //     position appended, again until it equals none.
 // Positions count every entry, empty ones included. Entries that need none

@@ -9,9 +9,10 @@
 namespace quillstem {
 namespace {
 
-std::vector<std::string> Mend(std::vector<TextView> mparams) {
+std::vector<std::string> Mend(std::vector<TextView> mparams, TextView rtype = "Int") {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
+  record.rtype = list->Keep({rtype});
   const std::span<PaddedText> params = list->textArrays().Keep(mparams.size());
   std::transform(mparams.begin(), mparams.end(), params.begin(),
                  [&list](TextView param) { return list->Keep({param}); });
@@ -78,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{{"_End:Int", "End:Int"}, {"_End:Int", "_End_2:Int"}},
         // A suffix that is itself taken gets another.
         MendCase{{"a:Int", "a_3:Int", "a:Int"}, {"a:Int", "a_3:Int", "a_3_3:Int"}}));
+
+// A string result's wrapper passes its parameters on by name, which a name
+// that stands for nothing where the glue is cannot be; the typedef line alone
+// takes it, so only those records change.
+TEST(MendParameterNamesTest, NamesAStringResultCannotPassOn) {
+  EXPECT_THAT(Mend({"IN:Int", "OUT:CStringNative", "far:Int"}, "CStringNative"),
+              testing::ElementsAre("qs_IN:Int", "qs_OUT:CStringNative", "qs_far:Int"));
+  EXPECT_THAT(Mend({"IN:Int", "OUT:CStringNative", "far:Int"}, "Int"),
+              testing::ElementsAre("IN:Int", "OUT:CStringNative", "far:Int"));
+  EXPECT_THAT(Mend({"IN:Int", "qs_IN:Int", "MAX_PATH:Int"}, "CStringNative"),
+              testing::ElementsAre("qs_IN:Int", "qs_IN_2:Int", "qs_MAX_PATH:Int"));
+}
 
 // Past the few entries compared pairwise the earlier names are hashed; the
 // result must not tell the two apart.

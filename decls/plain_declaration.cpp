@@ -231,6 +231,7 @@ class PlainWalk {
   PaddedText fname_;
   Word fnameFirstWord_ = 0;
   PaddedText rtype_ = kNoResultType;
+  bool stringResult_ = false;  // whose wrapper passes the parameters on by name
   NameWatch names_;
 };
 
@@ -247,6 +248,7 @@ bool PlainWalk::ReadHead() {
   if (at_ == end_) return false;
   if (const TypeWord& word = TypeWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
+    stringResult_ = rtype_ == kStringResultType;
     if (++at_ == end_) return false;
   }
   return *at_++ == '(' && at_ != end_;
@@ -300,6 +302,7 @@ bool PlainWalk::ReadParameter(bool first) {
   // it is rare, and takes a prefix.
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   if (underscores == 0 ? IsClashingParameterName(name, copied.firstWord) : IsClashingParameterName(name)) return false;
+  if (stringResult_ && IsClashingArgumentName(name)) return false;
   names_.See(*param);
   if (at_ == end_) return false;
   const TypeWord& suffix = TypeWordOf(*at_);

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"dxDraw(a):\"a\tb\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
         PlainCase{"dxDraw(a):\"ab\nG():\"x\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
         PlainCase{"dxDraw(a):dDraw", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        // Names that only a string result's wrapper cannot pass on.
+        PlainCase{"Arrow%(IN, OUT):\"Arrow\"", "Arrow", "Int", {"IN:Int", "OUT:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
                   "Foo",
                   "Void",
@@ -144,6 +146,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo(a, b):\"xyz",                           // a symbol that goes on past the text
       "Foo(a, MAX_PATH):x",                        // a name that clashes where the glue puts it
       "Context(a, b):x",                           // a pointer type that clashes
+      "Arrow$(IN, OUT):x",                         // names a string result cannot pass on
   };
   for (TextView line : lines) {
     std::optional<FunctionList> list;
@@ -213,7 +216,8 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
                                            "(",
                                            ":",
                                            "MAX_PATH",
-                                           "WIN32"};
+                                           "WIN32",
+                                           "IN"};
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
   const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
   const std::vector<std::string> symbols = {"\"x\"",    "\"x\"",    "\"x\"",    "\"x\"", "\"x\"",    "\"dF\"",

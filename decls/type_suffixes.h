@@ -33,5 +33,7 @@ inline constexpr std::array<SuffixRewrite, 3> kSuffixRewrites = {{
 inline constexpr PaddedText kIntegerType = type_suffixes_detail::kInt;
 // The result type of a function without a suffix.
 inline constexpr PaddedText kNoResultType = type_suffixes_detail::kVoid;
+// The result type of a function with the string suffix.
+inline constexpr PaddedText kStringResultType = type_suffixes_detail::kString.text().substr(1);
 
 }  // namespace quillstem

@@ -22,5 +22,7 @@ Extern
 	Function Echo:String (Echo:CStringNative, n:Int)="qs_String_Echo"
 	Function dxSetName:Void (handle:Int, name:CStringNative)
 	Function Twice:String (a:CStringNative, , b:Int)="qs_String_Twice"
+	Function Arrow:String (qs_IN:Int, qs_OUT:Int)="qs_String_Arrow"
+	Function Plain:Int (IN:Int, OUT:Int)
 
 Public

@@ -16,6 +16,8 @@ BBDECL typedef LPCTSTR (__stdcall *LPGETCOMMANDLINE)( );
 BBDECL typedef LPCTSTR (__stdcall *LPECHO)( LPCTSTR Echo,int n );
 BBDECL typedef void (__stdcall *LPDSETNAME)( int handle,LPCTSTR name );
 BBDECL typedef LPCTSTR (__stdcall *LPTWICE)( LPCTSTR a,int b );
+BBDECL typedef LPCTSTR (__stdcall *LPARROW)( int qs_IN,int qs_OUT );
+BBDECL typedef int (__stdcall *LPPLAIN)( int IN,int OUT );
 
 LPDGETNAME dxGetName;
 LPDVERSION dxVersion;
@@ -23,6 +25,8 @@ LPGETCOMMANDLINE qs_GetCommandLine;
 LPECHO Echo;
 LPDSETNAME dxSetName;
 LPTWICE Twice;
+LPARROW Arrow;
+LPPLAIN Plain;
 
 BBDECL int InitDLL ()
 {
@@ -72,6 +76,20 @@ if (QS_DLL != NULL)
 			cout << "Function Twice (\"Twice\") declared but not found in DLL!\n";
 		}
 
+		Arrow = (LPARROW)GetProcAddress ((HMODULE)QS_DLL, "Arrow");
+
+		if (Arrow == NULL)
+		{
+			cout << "Function Arrow (\"Arrow\") declared but not found in DLL!\n";
+		}
+
+		Plain = (LPPLAIN)GetProcAddress ((HMODULE)QS_DLL, "Plain");
+
+		if (Plain == NULL)
+		{
+			cout << "Function Plain (\"Plain\") declared but not found in DLL!\n";
+		}
+
 		return 1;
 	}
 	return 0;
@@ -118,4 +136,9 @@ String qs_String_Echo( LPCTSTR Echo,int n )
 String qs_String_Twice( LPCTSTR a,int b )
 {
 	return qs_String (::Twice (a,b));
+}
+
+String qs_String_Arrow( int qs_IN,int qs_OUT )
+{
+	return qs_String (::Arrow (qs_IN,qs_OUT));
 }
