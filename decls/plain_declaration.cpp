@@ -85,6 +85,7 @@ bool SameCodes(const char* line, const char* end, PaddedText name) {
 struct TypeWord {
   ShortPaddedText typed;
   PaddedText result;
+  bool isString = false;  // a string result, whose wrapper passes the parameters on
 };
 
 // Indexed by code: empty for every code that is no suffix.
@@ -92,7 +93,8 @@ constexpr std::array<TypeWord, 256> kTypeWords = [] {
   std::array<TypeWord, 256> words{};
   for (const SuffixRewrite& rewrite : kSuffixRewrites) {
     words[static_cast<unsigned char>(rewrite.suffix)] = {ShortPaddedText::Of(rewrite.typeWord),
-                                                         rewrite.typeWord.substr(1)};
+                                                         rewrite.typeWord.substr(1),
+                                                         rewrite.typeWord.substr(1) == kStringResultType};
   }
   return words;
 }();
@@ -248,7 +250,7 @@ bool PlainWalk::ReadHead() {
   if (at_ == end_) return false;
   if (const TypeWord& word = TypeWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
-    stringResult_ = rtype_ == kStringResultType;
+    stringResult_ = word.isString;
     if (++at_ == end_) return false;
   }
   return *at_++ == '(' && at_ != end_;
@@ -302,7 +304,6 @@ bool PlainWalk::ReadParameter(bool first) {
   // it is rare, and takes a prefix.
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   if (underscores == 0 ? IsClashingParameterName(name, copied.firstWord) : IsClashingParameterName(name)) return false;
-  if (stringResult_ && IsClashingArgumentName(name)) return false;
   names_.See(*param);
   if (at_ == end_) return false;
   const TypeWord& suffix = TypeWordOf(*at_);
@@ -316,6 +317,13 @@ std::size_t PlainWalk::Finish() {
   // The declaration part ends at the line's first colon, which must come
   // here: what a line may hold between the two is left to the general rules.
   if (at_ == end_ || *at_ != ':') return 0;
+  // A string result's wrapper passes the parameters on by name, which a few
+  // names cannot be passed on as; they take a prefix, by the general rules.
+  if (stringResult_ && std::any_of(params_, params_ + count_, [](const PaddedText& param) {
+        return IsClashingArgumentName(param.view().substr(0, param.view().find(':')));
+      })) {
+    return 0;
+  }
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;
