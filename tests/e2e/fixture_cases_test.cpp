@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "expect_run.h"
 #include "fixtures.h"
 #include "sandbox.h"
 
@@ -37,24 +38,17 @@ class FixtureCase : public testing::Test {
 
  private:
   fs::path Expected(std::string_view file) const { return kCases / name_ / file; }
-  void ExpectOutputFile(const Sandbox& sandbox, std::string_view name) const;
+  // The expected file; an output the case does not write is absent, or still
+  // the earlier run's.
+  std::optional<std::string> ExpectedOutput(std::string_view name) const {
+    std::optional<std::string> expected = ReadIfPresent(Expected(name));
+    if (!expected && overEarlierOutputs_) expected = EarlierOutput(name);
+    return expected;
+  }
 
   std::string name_;
   bool overEarlierOutputs_;
 };
-
-void FixtureCase::ExpectOutputFile(const Sandbox& sandbox, std::string_view name) const {
-  const fs::path expected = Expected(name);
-  std::optional<std::string> want = ReadIfPresent(expected);
-  const fs::path actual = sandbox.programFolder() / name;
-  if (!want && overEarlierOutputs_) want = EarlierOutput(name);
-  if (!want) {
-    EXPECT_FALSE(fs::exists(actual)) << name << " should not have been created";
-    return;
-  }
-  ASSERT_TRUE(fs::exists(actual)) << name << " was not written";
-  EXPECT_EQ(ReadBytes(actual), *want) << name << " differs from " << expected;
-}
 
 // Leaves exactly the expected streams, status and files.
 void FixtureCase::TestBody() {
@@ -70,19 +64,15 @@ void FixtureCase::TestBody() {
 
   const std::string outcome = ReadBytes(Expected("expected.outcome"));
   ASSERT_TRUE(outcome == "notice\n" || outcome == "quiet\n" || outcome == "fatal\n") << outcome;
-  const Converter& converter = TheConverter();
-  std::string stderrBytes = ReadIfPresent(Expected("expected.stderr")).value_or("");
-  if (outcome == "notice\n") stderrBytes += converter.NoticeStderr();
-
-  ASSERT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitStatus, outcome == "fatal\n" ? 255 : 0);
-  EXPECT_EQ(result.stdoutBytes, converter.ConsoleBytes(ReadIfPresent(Expected("expected.stdout")).value_or("")));
-  EXPECT_EQ(result.stderrBytes, stderrBytes);
-  ExpectOutputFile(sandbox, kGlueName);
-  ExpectOutputFile(sandbox, kBindingName);
-  if (declarations) {
-    EXPECT_EQ(ReadBytes(sandbox.programFolder() / kDeclarationsName), *declarations) << "input was modified";
-  }
+  ExpectedRun expected;
+  expected.exitStatus = outcome == "fatal\n" ? 255 : 0;
+  expected.stdoutBytes = ReadIfPresent(Expected("expected.stdout")).value_or("");
+  expected.stderrBytes = ReadIfPresent(Expected("expected.stderr")).value_or("");
+  if (outcome == "notice\n") expected.stderrBytes += TheConverter().NoticeStderr();
+  expected.glue = ExpectedOutput(kGlueName);
+  expected.module = ExpectedOutput(kBindingName);
+  expected.declarations = declarations;
+  ExpectRun(sandbox, result, expected);
   EXPECT_TRUE(fs::is_empty(sandbox.launchFolder())) << "the launch folder must stay untouched";
 }
 
