@@ -11,14 +11,21 @@ namespace {
 
 TEST(ClashingNamesTest, NamesThatDoNotCompileInTheGlue) {
   // A function, a macro choosing the A or W form, an A form itself, a type,
-  // a constant, a function-like macro, a C++ library name and a predefined
-  // macro.
+  // a constant, a function-like macro, C++ library names, predefined macros
+  // (_X86_ on i686 only), then <shlobj.h>, OpenGL, GLFW and OpenAL, and a
+  // class of mojo's that follows the glue when the module is imported first.
   for (TextView name : {"GetActiveWindow", "FindWindow", "FindWindowA", "MessageBox", "RECT", "MAX_PATH", "LOWORD",
-                        "CreateFont", "GetFileType", "NULL", "min", "WIN32"}) {
+                        "CreateFont", "GetFileType", "NULL", "min", "max", "WIN32", "_X86_", "SHGetFolderPath",
+                        "glClear", "glfwGetTime", "alcCreateContext", "gxtkSurface"}) {
     EXPECT_TRUE(IsClashingFunctionName(name)) << name;
   }
-  EXPECT_TRUE(IsClashingPointerType("LPCONTEXT"));
-  for (TextView name : {"MAX_PATH", "GL_TRUE", "CSIDL_APPDATA"}) EXPECT_TRUE(IsClashingParameterName(name)) << name;
+  // <windows.h>'s and OpenAL's typedefs.
+  for (TextView type : {"LPCONTEXT", "LPALCCREATECONTEXT"}) EXPECT_TRUE(IsClashingPointerType(type)) << type;
+  // Object-like macros of <windows.h>, OpenGL, <shlobj.h>, OpenAL, GLFW, the
+  // compiler and the C library.
+  for (TextView name : {"MAX_PATH", "GL_TRUE", "CSIDL_APPDATA", "AL_NONE", "GLFW_KEY_A", "_X86_", "EOF"}) {
+    EXPECT_TRUE(IsClashingParameterName(name)) << name;
+  }
 }
 
 TEST(ClashingNamesTest, NamesThatCompile) {
