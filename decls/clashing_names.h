@@ -2,6 +2,7 @@
 // source puts them, after everything a Monkey build puts before it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +16,7 @@ namespace clashing_detail {
 // IsIn for a name whose first two codes start some name of `table`.
 bool IsListed(const ClashingNameTable& table, TextView name);
 
-// The bit of ClashingNameTable::firstPairs that a name's first two codes
+// The byte of ClashingNameTable::firstPairs that a name's first two codes
 // set: the first code, and the second above it (any, for a name of one code).
 constexpr std::size_t FirstPair(TextView name) {
   if (name.empty()) return 0;
@@ -28,11 +29,22 @@ constexpr std::size_t FirstPair(TextView name) {
 // a word at a time, the pair is there already.
 constexpr std::size_t FirstPairOf(std::uint64_t firstWord) { return static_cast<std::size_t>(firstWord & 0xFFFFu); }
 
+// The bit of ClashingNameTable::lastCodes for a name that is not empty.
+constexpr std::size_t LastCodeAndLength(TextView name) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(name.back())) << 5 |
+         std::min<std::size_t>(name.size(), 31);
+}
+
 // Every name of a record is looked up, nearly always in vain: the first two
-// codes rule most names out inline; the rest take one hash and, each table
-// being at most half full, one or two probes.
+// codes rule most names out inline, and the last code and the length most of
+// the rest, which share their first codes with a listed name (name and
+// namespace, scale and scr1); the rest take one hash and, each table being
+// at most half full, one or two probes.
 [[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, TextView name, std::size_t pair) {
-  if ((table.firstPairs[pair >> 5] >> (pair & 31) & 1u) == 0) return false;
+  if (table.firstPairs[pair] == 0) return false;
+  if (name.empty()) return IsListed(table, name);
+  const std::size_t last = LastCodeAndLength(name);
+  if ((table.lastCodes[last >> 5] >> (last & 31) & 1u) == 0) return false;
   return IsListed(table, name);
 }
 

@@ -17,12 +17,15 @@ struct ClashingNameTable {
   // ClashingNameHash onwards: 0 is a free slot, any other value the index
   // into `names` plus one.
   std::span<const std::uint32_t> slots;
-  // 65,536 bits, one per pair of first codes: bit (a | b << 8) is set when a
-  // name starts with a and b, and every bit (a | b << 8) when a name is just
-  // a (a name of none sets bit 0). The pair is the number a little-endian
-  // load of a name's first two codes reads, whatever follows a name of one
-  // code.
-  std::span<const std::uint32_t> firstPairs;
+  // One byte per pair of first codes, a byte rather than a bit so that the
+  // test is one load: byte (a | b << 8) is 1 when a name starts with a and
+  // b, and every byte (a | b << 8) when a name is just a (a name of none
+  // sets byte 0). The pair is the number a little-endian load of a name's
+  // first two codes reads, whatever follows a name of one code.
+  std::span<const std::uint8_t> firstPairs;
+  // 8,192 bits, one per last code and length: bit (c << 5 | min(length, 31))
+  // is set when a name of that length ends with c.
+  std::span<const std::uint32_t> lastCodes;
 };
 
 // Function names whose pointer variable, its lookup, its NULL test or a call

@@ -26,27 +26,38 @@ TEST(ClashingNamesTest, NamesThatDoNotCompileInTheGlue) {
   for (TextView name : {"MAX_PATH", "GL_TRUE", "CSIDL_APPDATA", "AL_NONE", "GLFW_KEY_A", "_X86_", "EOF"}) {
     EXPECT_TRUE(IsClashingParameterName(name)) << name;
   }
+  // Macros that stand for nothing or for a calling convention, and the
+  // translated program's empty configuration macros: a typedef line takes
+  // them, a call does not.
+  for (TextView name : {"IN", "OUT", "OPTIONAL", "far", "NEAR", "WINAPI", "CFG_CD"}) {
+    EXPECT_TRUE(IsClashingArgumentName(name)) << name;
+    EXPECT_FALSE(IsClashingParameterName(name)) << name;
+  }
 }
 
 TEST(ClashingNamesTest, NamesThatCompile) {
   // LoadString is undefined by the translated program before the glue.
   for (TextView name : {"LoadString", "dxSetValue", "Foo", "", "getactivewindow", "GetActiveWindow ",
-                        "api_GetOpenFileName", "hWnd", "String", "GetActiveWindowX"}) {
+                        "api_GetOpenFileName", "hWnd", "GetActiveWindowX"}) {
     EXPECT_FALSE(IsClashingFunctionName(name)) << name;
   }
   for (TextView type : {"LP", "LPD", "LPDSETVALUE", "LPCONTEXTX"}) EXPECT_FALSE(IsClashingPointerType(type)) << type;
-  for (TextView name : {"", "handle", "x", "max_path", "GL_TRUEX"}) EXPECT_FALSE(IsClashingParameterName(name)) << name;
+  for (TextView name : {"", "handle", "x", "max_path", "GL_TRUEX"}) {
+    EXPECT_FALSE(IsClashingParameterName(name)) << name;
+    EXPECT_FALSE(IsClashingArgumentName(name)) << name;
+  }
 }
 
 // Every name of each table is found where the generator put it, and no slot
 // is left over.
 TEST(ClashingNamesTest, TablesAndSlotsAgree) {
   for (const ClashingNameTable* table :
-       {&kClashingFunctionNames, &kClashingPointerTypeNames, &kClashingParameterNames}) {
+       {&kClashingFunctionNames, &kClashingPointerTypeNames, &kClashingParameterNames, &kClashingArgumentNames}) {
     ASSERT_GT(table->names.size(), 0u);
     EXPECT_GE(table->slots.size(), 2 * table->names.size());
     EXPECT_EQ(table->slots.size() & (table->slots.size() - 1), 0u);
-    EXPECT_EQ(table->firstPairs.size(), 2048u);
+    EXPECT_EQ(table->firstPairs.size(), 65536u);
+    EXPECT_EQ(table->lastCodes.size(), 256u);
     for (TextView name : table->names)
       EXPECT_TRUE(clashing_detail::IsIn(*table, name, clashing_detail::FirstPair(name))) << name;
     EXPECT_TRUE(std::is_sorted(table->names.begin(), table->names.end()));

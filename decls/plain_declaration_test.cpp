@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{
             "FindWindow%(class$, title$):x", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
         // Names that start alike go through the full rules.
-        PlainCase{"Font%(H%, W%, E%, O%, W%):x", "Font", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
+        PlainCase{"Faces%(H%, W%, E%, O%, W%):x", "Faces", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
         PlainCase{"F(type,method):\"F\"", "F", "Void", {"_type:Int", "__method:Int"}},
         // Codes from 128 on are name codes, and names of eight codes and

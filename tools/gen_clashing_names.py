@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates decls/clashing_names_table.cpp: the three sets of names that
+"""Generates decls/clashing_names_table.cpp: the four sets of names that
 compile in a declarations file but not where the glue source stands in a
 translated Monkey program.
 
@@ -17,7 +17,11 @@ one of their names, macros above all, breaks the build:
      the lookup's cast to it does not compile; the table holds them without
      the "LP" (CONTEXT for LPCONTEXT);
   P  parameter names for which `BBDECL typedef int (__stdcall *LPQSPROBE)(
-     int P );` does not compile.
+     int P );` does not compile;
+  A  parameter names outside P for which a string result's wrapper, which
+     declares the typedef's parameters and passes them on by name to the
+     function (`return qs_String (::f (A));`), does not compile: macros that
+     stand for nothing (IN, OPTIONAL, far) or for a calling convention.
 Every name that compiles stays out of the sets, so that no working output
 changes.
 
@@ -58,12 +62,17 @@ How the sets are found:
      lines are first tried as the declaration alone, which most names fail
      with a tenth of the diagnostics (a failing declaration fails the whole
      line); only the names whose declaration compiles are tried with the
-     whole line.
-  4. Each set is the union over the six contexts.
+     whole line. A's lines are tried for the names outside P alone.
+  4. Each set is the union over the six contexts (A less the union of P).
+     P and A leave out the keywords that the converter gives a "_" before it
+     looks at them (read from decls/name_keywords.cpp: Monkey's in any case,
+     C++'s exactly): no parameter name reaches them, and kept they would let
+     ordinary names (name, scale) past the tables' filters.
   5. The mends: every F name with `qs_` in front must compile as the pointer
-     variable, every T name as `QS_LP` + the name as the pointer type, and
-     every P name with `qs_` in front as a parameter, in every context. The
-     generator fails, naming them, if any does not.
+     variable, every T name as `QS_LP` + the name as the pointer type, every
+     P name with `qs_` in front as a parameter, and every A name with `qs_`
+     in front as a wrapper's parameter, in every context. The generator
+     fails, naming them, if any does not.
 
 Usage: tools/gen_clashing_names.py MONKEY_DIR [OUTPUT]
   MONKEY_DIR is the Monkey source folder (as ../shared/monkey); it is copied
@@ -195,18 +204,26 @@ T_PROBE = ('BBDECL typedef int (__stdcall *{n})( int a ); {n} qs_probe_var_{i}; 
 # P: the typedef line. Each line names its own type, so that a parameter name
 # that changes the type cannot clash with another line's.
 P_PROBE = "BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} );"
+# A: a string result's typedef line, its pointer and the wrapper that passes
+# the parameter on; qs_String, which the glue writes after its records, is
+# declared in the header.
+A_HEADER = "String qs_String (LPCTSTR text);"
+A_PROBE = ("BBDECL typedef LPCTSTR (__stdcall *LPQSPROBE_{i})( int {n} ); LPQSPROBE_{i} qs_probe_var_{i}; "
+           "String qs_probe_wrap_{i}( int {n} ) {{ return qs_String (::qs_probe_var_{i} ({n})); }}")
 # The F probe's first part alone: most names fail here already, with a
 # tenth of the diagnostics, and a name whose declaration fails fails F.
 D_PROBE = "QS_PROBE_T {n};"
 # The fixed line after each probe: an error here belongs to the line before.
 FENCE = "int qs_probe_fence_{i};"
 
-KINDS = {"F": ([F_HEADER], F_PROBE), "D": ([F_HEADER], D_PROBE), "T": ([], T_PROBE), "P": ([], P_PROBE)}
-SETS = ("F", "T", "P")
+KINDS = {"F": ([F_HEADER], F_PROBE), "D": ([F_HEADER], D_PROBE), "T": ([], T_PROBE), "P": ([], P_PROBE),
+         "A": ([A_HEADER], A_PROBE)}
+SETS = ("F", "T", "P", "A")
 
 # What the probe lines use besides the name that a line could declare: a
 # candidate that is or expands to one of these could change every line.
-PROBE_NAMES = {"QS_PROBE_T", "QS_DLL", "GetProcAddress", "HMODULE", "HINSTANCE", "HINSTANCE__", "cout", "std"}
+PROBE_NAMES = {"QS_PROBE_T", "QS_DLL", "GetProcAddress", "HMODULE", "HINSTANCE", "HINSTANCE__", "cout", "std",
+               "String", "qs_String", "LPCTSTR"}
 PROBE_PREFIXES = ("qs_probe_", "qs_line_", "LPQSPROBE")
 
 # Words of C++ and of GCC that no declaration takes as its name: an expanded
@@ -577,7 +594,7 @@ def plan(ctx, kind, names, probe_as=None):
     alone = [n for n in names if ctx.expansion[n] is None]
     batched = [n for n in names if ctx.expansion[n] is not None]
     # A parameter declares nothing outside its line.
-    ids_of = {n: ctx.expansion[n] if kind != "P" else set() for n in batched}
+    ids_of = {n: ctx.expansion[n] if kind not in ("P", "A") else set() for n in batched}
     jobs = [(ctx, probe_as or kind, batch, kind) for batch in disjoint_batches(batched, ids_of, BATCH)]
     return jobs + [(ctx, kind, [name], kind) for name in alone]
 
@@ -619,8 +636,12 @@ def probe_all(pool, contexts):
     for ctx in contexts:
         failing = found.get((ctx.label, "F"), set())
         jobs += plan(ctx, "F", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
-    say(f"probing F where the declaration compiles: {len(jobs)} compile jobs")
-    for key, names in run_jobs(pool, jobs, "F").items():
+    # The A lines of the names that compile as parameters.
+    for ctx in contexts:
+        failing = found.get((ctx.label, "P"), set())
+        jobs += plan(ctx, "A", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
+    say(f"probing F where the declaration compiles, A where the parameter does: {len(jobs)} compile jobs")
+    for key, names in run_jobs(pool, jobs, "F and A").items():
         found.setdefault(key, set()).update(names)
     for ctx in contexts:
         for kind in SETS:
@@ -632,21 +653,22 @@ def check_mends(pool, contexts, sets):
     """The names the converter writes in place of the clashing ones: none may
     clash in any context."""
     mended = {"F": ["qs_" + n for n in sets["F"]], "T": ["QS_LP" + n for n in sets["T"]],
-              "P": ["qs_" + n for n in sets["P"]]}
+              "P": ["qs_" + n for n in sets["P"]], "A": ["qs_" + n for n in sets["A"]]}
     jobs = [(ctx, kind, names[i:i + BATCH], kind) for ctx in contexts for kind, names in mended.items()
             for i in range(0, len(names), BATCH)]
     found = run_jobs(pool, jobs, "mends", symbols_of={"qs_" + n: n for n in sets["F"]})
     broken = [f"{kind} {label}: {n}" for (label, kind), names in sorted(found.items()) for n in sorted(names)]
     if broken:
         sys.exit("these mended names do not compile:\n  " + "\n  ".join(broken))
-    say(f"the mended names of all three sets compile in all {len(contexts)} contexts")
+    say(f"the mended names of all four sets compile in all {len(contexts)} contexts")
 
 
 TABLE = """// Generated by tools/gen_clashing_names.py; do not edit.
 // clang-format off
 // The names that do not compile where the glue source stands in a translated
 // Monkey program: F, function names as the pointer variable; T, pointer type
-// names (stored without "LP"); P, parameter names. Each set is the union over
+// names (stored without "LP"); P, parameter names; A, parameter names that
+// only a string result's wrapper cannot pass on. Each set is the union over
 // the contexts below, compiled as each target's release build does
 // ({compilers}).
 //
@@ -666,14 +688,29 @@ static_assert(ClashingNameHash("GetActiveWindow") == {check}u, "the generator ha
 
 }}  // namespace
 
-const ClashingNameTable kClashingFunctionNames = {{kFunctionNames, kFunctionSlots, kFunctionFirstPairs}};
-const ClashingNameTable kClashingPointerTypeNames = {{kPointerTypeNames, kPointerTypeSlots, kPointerTypeFirstPairs}};
-const ClashingNameTable kClashingParameterNames = {{kParameterNames, kParameterSlots, kParameterFirstPairs}};
+const ClashingNameTable kClashingFunctionNames = {{kFunctionNames, kFunctionSlots, kFunctionFirstPairs, kFunctionLastCodes}};
+const ClashingNameTable kClashingPointerTypeNames = {{kPointerTypeNames, kPointerTypeSlots, kPointerTypeFirstPairs, kPointerTypeLastCodes}};
+const ClashingNameTable kClashingParameterNames = {{kParameterNames, kParameterSlots, kParameterFirstPairs, kParameterLastCodes}};
+const ClashingNameTable kClashingArgumentNames = {{kArgumentNames, kArgumentSlots, kArgumentFirstPairs, kArgumentLastCodes}};
 
 }}  // namespace quillstem
 """
 
-SET_PREFIXES = {"F": "kFunction", "T": "kPointerType", "P": "kParameter"}
+SET_PREFIXES = {"F": "kFunction", "T": "kPointerType", "P": "kParameter", "A": "kArgument"}
+
+
+def keywords_renamed_first(root):
+    """The keywords the converter's name rules give a "_" before they look a
+    parameter name up: {lower-case Monkey keywords}, {C++ keywords}."""
+    with open(os.path.join(root, "decls", "name_keywords.cpp")) as f:
+        source = f.read()
+    lists = {}
+    for name in ("kMonkeyKeywords", "kCppKeywords"):
+        body = re.search(name + r"\[\] = \{(.*?)\};", source, re.S)
+        if not body:
+            sys.exit(f"decls/name_keywords.cpp has no {name}")
+        lists[name] = set(re.findall(r'"([^"]+)"', body.group(1)))
+    return lists["kMonkeyKeywords"], lists["kCppKeywords"]
 
 
 def fnv1a(name):
@@ -694,30 +731,52 @@ def table_arrays(prefix, names):
         while table[slot]:
             slot = (slot + 1) & (slots - 1)
         table[slot] = index + 1
-    first_pairs = [0] * 2048
+    # Bit (a | b << 8), as a little-endian load of a name's first two codes
+    # reads them; a name of one code sets the bits of every second code, so
+    # that whatever follows it in memory finds it.
+    first_pairs = [0] * 65536
     for name in names:
         code = name.encode()
-        pair = code[0] << 8 | (code[1] if len(code) > 1 else 0)
-        first_pairs[pair >> 5] |= 1 << (pair & 31)
+        if len(code) > 1:
+            pairs = [code[0] | code[1] << 8]
+        elif code:
+            pairs = [code[0] | second << 8 for second in range(256)]
+        else:
+            pairs = [0]
+        for pair in pairs:
+            first_pairs[pair] = 1
     # Each view with its length: a constant array of this many views must not
     # measure every literal at compile time.
     name_lines = "\n".join(f'    TextView("{n}", {len(n)}),' for n in names)
     slot_lines = "\n".join("    " + ", ".join(str(v) for v in table[i:i + 16]) + "," for i in range(0, slots, 16))
-    pair_lines = "\n".join("    " + ", ".join(f"0x{v:08x}u" for v in first_pairs[i:i + 8]) + ","
-                           for i in range(0, len(first_pairs), 8))
+    # Bit (c << 5 | min(length, 31)) for a name of last code c.
+    last_codes = [0] * 256
+    for name in names:
+        code = name.encode()
+        if code:
+            bit = code[-1] << 5 | min(len(code), 31)
+            last_codes[bit >> 5] |= 1 << (bit & 31)
+    pair_lines = "\n".join("    " + ",".join(str(v) for v in first_pairs[i:i + 64]) + ","
+                           for i in range(0, len(first_pairs), 64))
+    last_lines = "\n".join("    " + ", ".join(f"0x{v:08x}u" for v in last_codes[i:i + 8]) + ","
+                           for i in range(0, len(last_codes), 8))
     return (f"constexpr std::array<TextView, {len(names)}> {prefix}Names = {{{{\n{name_lines}\n}}}};\n\n"
             f"constexpr std::array<std::uint32_t, {slots}> {prefix}Slots = {{{{\n{slot_lines}\n}}}};\n\n"
-            f"constexpr std::array<std::uint32_t, 2048> {prefix}FirstPairs = {{{{\n{pair_lines}\n}}}};\n")
+            f"constexpr std::array<std::uint8_t, 65536> {prefix}FirstPairs = {{{{\n{pair_lines}\n}}}};\n\n"
+            f"constexpr std::array<std::uint32_t, 256> {prefix}LastCodes = {{{{\n{last_lines}\n}}}};\n")
 
 
-def figures_table(contexts, found, sets):
+def figures_table(contexts, found, sets, left_out):
     width = max(len(ctx.label) for ctx in contexts) + 2
-    rows = [f"//   {'context':<{width}}{'candidates':>11}{'F':>8}{'T':>7}{'P':>8}"]
+    rows = [f"//   {'context':<{width}}{'candidates':>11}{'F':>8}{'T':>7}{'P':>8}{'A':>6}"]
     for ctx in contexts:
         rows.append(f"//   {ctx.label:<{width}}{len(ctx.candidates):>11}"
-                    f"{len(found[ctx.label, 'F']):>8}{len(found[ctx.label, 'T']):>7}{len(found[ctx.label, 'P']):>8}")
+                    f"{len(found[ctx.label, 'F']):>8}{len(found[ctx.label, 'T']):>7}{len(found[ctx.label, 'P']):>8}"
+                    f"{len(found[ctx.label, 'A']):>6}")
     union = set().union(*(ctx.candidates for ctx in contexts))
-    rows.append(f"//   {'union':<{width}}{len(union):>11}{len(sets['F']):>8}{len(sets['T']):>7}{len(sets['P']):>8}")
+    rows.append(f"//   {'union':<{width}}{len(union):>11}{len(sets['F']):>8}{len(sets['T']):>7}{len(sets['P']):>8}"
+                f"{len(sets['A']):>6}")
+    rows.append(f"//   (the union's P and A without the {left_out} keywords the name rules rename first)")
     return "\n".join(rows)
 
 
@@ -744,23 +803,33 @@ def main():
         list(pool.map(Context.prepare, contexts))
         found = probe_all(pool, contexts)
         sets = {kind: set().union(*(found[ctx.label, kind] for ctx in contexts)) for kind in SETS}
+        # A name that fails the typedef line in one context is P's, there and
+        # in every other.
+        sets["A"] -= sets["P"]
+        monkey_keywords, cpp_keywords = keywords_renamed_first(root)
+        left_out = 0
+        for kind in ("P", "A"):
+            kept = {n for n in sets[kind] if n.lower() not in monkey_keywords and n not in cpp_keywords}
+            left_out += len(sets[kind]) - len(kept)
+            sets[kind] = kept
         # A pointer type name is stored without its "LP".
         for ctx in contexts:
             found[ctx.label, "T"] = {n[2:] for n in found[ctx.label, "T"]}
         sets["T"] = {n[2:] for n in sets["T"]}
         for ctx in contexts:
             say(f"{ctx.label}: F {len(found[ctx.label, 'F'])}, T {len(found[ctx.label, 'T'])}, "
-                f"P {len(found[ctx.label, 'P'])} of {len(ctx.candidates)} candidates "
-                f"({ctx.compiles} compiles)")
-        say(f"union: F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}")
+                f"P {len(found[ctx.label, 'P'])}, A {len(found[ctx.label, 'A'])} of {len(ctx.candidates)} "
+                f"candidates ({ctx.compiles} compiles)")
+        say(f"union: F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])}")
         check_mends(pool, contexts, {kind: sorted(names) for kind, names in sets.items()})
         seconds = round(time.monotonic() - start)
-        arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in ("F", "T", "P"))
-        text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets),
+        arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in SETS)
+        text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets, left_out),
                             seconds=seconds, arrays=arrays, check=fnv1a("GetActiveWindow"))
     with open(output, "w") as f:
         f.write(text)
-    say(f"F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])} names written to {output} in {seconds} s")
+    say(f"F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])} names written to "
+        f"{output} in {seconds} s")
 
 
 if __name__ == "__main__":
