@@ -39,6 +39,15 @@ TEST(InputFaults, FifoInPlaceOfTheDeclarationsFileCountsAsNoFile) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// A link that leads nowhere holds no declarations: the file is missing.
+TEST(InputFaults, SymbolicLinkToNothingInPlaceOfTheDeclarationsFileCountsAsNoFile) {
+  const Sandbox sandbox;
+  const fs::path link = sandbox.programFolder() / kDeclarationsName;
+  fs::create_symlink(sandbox.root() / "nothing-here.decls", link);
+  ExpectRun(sandbox, sandbox.Run(), AsIfMissing());
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 // A thousand records: the file spans several reads of the C runtime's (64 KB
 // here and under Wine), so that a read can fail after others have succeeded.
 std::string ManyRecords() {
