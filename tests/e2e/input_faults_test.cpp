@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "build_kind.h"
 #include "expect_run.h"
 #include "fixtures.h"
 #include "sandbox.h"
@@ -140,6 +141,8 @@ TEST_P(RefusedDeclarations, EndTheRunBeforeAnyOutputIsTouched) {
       if (geteuid() == 0) request.userId = 65534;  // root reads any file
       break;
     case Refusal::kNoDescriptorLeft:
+      if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer build is linked dynamically: its loader needs descriptors";
       // Standard input, output and error take the three there are.
       request.argv = {"prlimit", "--nofile=3"};
       break;

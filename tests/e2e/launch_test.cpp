@@ -74,6 +74,7 @@ std::string HalfOfAVeryLongPath(char letter) {
 // run to the folder it was started from.
 TEST(Launch, FromAFolderPathLongerThanTheSystemTakesInOneGo) {
   if (TheConverter().UnderWine()) GTEST_SKIP() << "Wine opens files by their whole POSIX path, which is too long here";
+  if (kUnderAddressSanitizer) GTEST_SKIP() << "the sanitizer warns on standard error that it cannot read the path";
   const Sandbox sandbox;
   const fs::path firstHalf = sandbox.root() / HalfOfAVeryLongPath('a');
   fs::create_directories(firstHalf);
