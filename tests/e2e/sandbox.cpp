@@ -120,8 +120,12 @@ HeldFile::HeldFile(const Sandbox& sandbox, const fs::path& file, std::string_vie
   }
 }
 
+// A holder never told to let go still ends, after its two minutes.
 HeldFile::~HeldFile() {
-  if (holder_.valid()) Release();
+  if (!holder_.valid()) return;
+  std::error_code ignored;
+  std::filesystem::create_directory(release_, ignored);
+  holder_.wait();
 }
 
 ProcessResult HeldFile::Release() {
