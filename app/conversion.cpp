@@ -16,9 +16,10 @@ constexpr TextView kNoFunctionLines[] = {
     "Go back to the top and READ this time!",
 };
 
-// A declarations file that cannot be opened is no error of its own: the run
-// goes on with no list and ends on the "no functions" lines. The file is
-// closed again before any output is opened.
+// A missing declarations file is no error of its own: the run goes on with
+// no list and ends on the "no functions" lines. One that is there but cannot
+// be opened throws, before any output is opened. The file is closed again
+// before any output is opened.
 void ReadDeclarationsFile(ConversionFiles& files, ConsoleLines& console, std::optional<FunctionList>& list) {
   const std::unique_ptr<DeclarationsSource> file = files.OpenDeclarations();
   if (!file) return;

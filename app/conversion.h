@@ -36,7 +36,8 @@ class OutputSink : public ByteSink {
 class ConversionFiles {
  public:
   virtual ~ConversionFiles() = default;
-  // Nothing when there is no declarations file to read.
+  // Nothing when there is no declarations file to read; throws FatalError
+  // when one is there but cannot be opened.
   virtual std::unique_ptr<DeclarationsSource> OpenDeclarations() = 0;
   // Creates or empties the named output; nothing when that fails.
   virtual std::unique_ptr<OutputSink> OpenOutput(TextView name) = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory_resource>
 #include <string>
 
 #include "base/fatal_error.h"
@@ -184,6 +185,44 @@ INSTANTIATE_TEST_SUITE_P(
                               [](MemoryFiles& files, RecordedConsole&) { files.RunOutOfMemoryAfter(kModuleName, 30); },
                               kOutOfMemory, true}),
     [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
+
+// Hands every request on to the heap, noting the largest block asked for.
+class LargestBlock final : public std::pmr::memory_resource {
+ public:
+  std::size_t largest() const { return largest_; }
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    largest_ = std::max(largest_, bytes);
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  }
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::size_t largest_ = 0;
+};
+
+// The blocks meant for large files (megabytes each) cost a file of ordinary
+// size a mapping and an unmapping of its own, and under AddressSanitizer
+// (the fuzzer) a poisoning of every byte as well: such a file takes none.
+TEST(ConversionMemory, AFileOfOrdinarySizeTakesNoBlockMeantForLargeFiles) {
+  std::string declarations = ".lib \"quillstem.dll\"\r\n";
+  for (int i = 0; i < 400; ++i) {
+    declarations += "dxSetValue" + std::to_string(i) + "%(handle%, value#, name$):\"dSetValue\"\r\n";
+  }
+  LargestBlock memory;
+  std::pmr::memory_resource* const usual = std::pmr::set_default_resource(&memory);
+  MemoryFiles files{declarations};
+  const Converted run(files);
+  std::pmr::set_default_resource(usual);
+  EXPECT_EQ(run.result.ending, RunEnding::kWithNotice);
+  EXPECT_TRUE(
+      files.Output(kModuleName)
+          ->ends_with("\tFunction dxSetValue399:Int (handle:Int, value:Float, name:CStringNative)\r\n\r\nPublic\r\n"));
+  EXPECT_LT(memory.largest(), std::size_t{1} << 20);
+}
 
 // Running out of memory ends the run like any fatal error: what was buffered
 // for the other file still reaches it, whole.

@@ -6,14 +6,19 @@
 #include "app/console.h"
 #include "app/conversion.h"
 #include "app/files.h"
+#include "base/fatal_error.h"
 #include "platform/platform.h"
 
 namespace quillstem {
 
 void RunConversion() {
+  platform::RefuseWritesWithoutSignals();
   platform::GuardStandardStreams();
   const bool hasStandardOutput = platform::HasStandardOutput();
-  platform::EnterExecutableFolder();
+  // Anywhere else, the files by those names are not this program's: reading
+  // or writing them would convert the wrong declarations over another
+  // folder's outputs.
+  if (!platform::EnterExecutableFolder()) EndWithFatalError(kFolderError);
   std::pmr::set_default_resource(&platform::LongLivedMemory());
 
   FilesInWorkingFolder files;

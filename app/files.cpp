@@ -62,10 +62,17 @@ class OutputFile final : public OutputSink {
 }  // namespace
 
 std::unique_ptr<DeclarationsSource> FilesInWorkingFolder::OpenDeclarations() {
-  std::optional<platform::ReadableFile> file = platform::OpenRegularFileForReading(kDeclarationsName);
-  if (!file) return nullptr;
-  if (file->identity) taken_.push_back(*file->identity);
-  return std::make_unique<InputFile>(Stream(file->stream), file->size);
+  platform::ReadOpening opening = platform::OpenRegularFileForReading(kDeclarationsName);
+  if (!opening.file) {
+    // A file that is there but refused is not a missing one: taken for
+    // missing, the run would write the outputs over with their opening
+    // parts alone, and the earlier run's outputs would be lost.
+    if (opening.failure == platform::ReadFailure::kRefused) throw FatalError(kStreamReadError);
+    return nullptr;
+  }
+  const platform::ReadableFile& file = *opening.file;
+  if (file.identity) taken_.push_back(*file.identity);
+  return std::make_unique<InputFile>(Stream(file.stream), file.size);
 }
 
 std::unique_ptr<OutputSink> FilesInWorkingFolder::OpenOutput(TextView name) {

@@ -14,8 +14,10 @@ namespace quillstem {
 
 class FilesInWorkingFolder : public ConversionFiles {
  public:
-  // Nothing when the file cannot be opened or is not a regular file. Its
-  // reads throw FatalError when the file cannot be read.
+  // Nothing when there is no file by that name or it is not a regular file
+  // (a folder, a pipe, a device). Throws FatalError("Error reading from
+  // stream") when a regular file is there but refuses to open, as its reads
+  // do when the file cannot be read.
   std::unique_ptr<DeclarationsSource> OpenDeclarations() override;
   // Nothing when the output cannot be opened, or when it is the declarations
   // file or the other output under another name (a link): emptying it would

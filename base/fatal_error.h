@@ -11,6 +11,8 @@ namespace quillstem {
 inline constexpr TextView kStreamWriteError = "Error writing to stream";
 inline constexpr TextView kStreamReadError = "Error reading from stream";
 inline constexpr TextView kOutOfMemory = "Out of memory";
+// The executable's own folder could not be found or entered.
+inline constexpr TextView kFolderError = "Error entering the program's folder";
 
 class FatalError : public std::exception {
  public:

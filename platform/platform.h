@@ -12,12 +12,16 @@
 
 namespace quillstem::platform {
 
+// Makes a write the system refuses fail as a write, instead of ending the
+// process on the spot with no message and an output left uncut: a pipe whose
+// reader has gone (as in `... | true`), a file that would grow past the
+// process's file-size limit. Called first thing at start-up.
+void RefuseWritesWithoutSignals();
+
 // Makes sure the standard streams are not missing: a stream the launcher
 // closed is held by a descriptor that refuses every byte, so that writing to
 // it fails as it must, and no output file opened later can take its number
-// and receive the console lines. A stream whose reader has gone (a pipe into
-// a program that ended) fails its writes too, instead of ending the process
-// on the spot with the outputs' buffered bytes lost.
+// and receive the console lines.
 void GuardStandardStreams();
 
 // Whether the launcher handed the process a standard output at all. A
@@ -34,8 +38,12 @@ std::pmr::memory_resource& LongLivedMemory();
 
 // Makes the folder that holds the running executable the working directory,
 // so that input and outputs are found next to the program wherever it was
-// started from. A failure leaves the working directory as it was, unreported.
-void EnterExecutableFolder();
+// started from, however long its path. False when the executable's path
+// cannot be had or its folder cannot be entered: the run must then touch no
+// file at all, since the launch folder's files are not the program's. A path
+// with no folder in it (see ExecutableFolder) leaves the working directory
+// as it was, and counts as entered.
+bool EnterExecutableFolder();
 
 // Which file an open stream is, whatever name or link it was opened by: two
 // names of one file give equal identities.
@@ -61,13 +69,27 @@ struct WritableFile {
   bool writtenOver = false;
 };
 
-// Opens a file for binary reading, or gives nothing when it cannot be opened
-// or is not a regular file (a folder, a pipe, a device): such a file is
-// treated as one that failed to open. Never waits for a pipe's writer.
-std::optional<ReadableFile> OpenRegularFileForReading(TextView name);
+// Why OpenRegularFileForReading gave no file.
+enum class ReadFailure {
+  // Nothing by that name, or nothing a file can be read from (a folder, a
+  // pipe, a device).
+  kNoFile,
+  // A file that is there but refused to open: no permission, no descriptor
+  // left, held by a program that shares no reading.
+  kRefused,
+};
 
-// Opens a file for binary writing at its start, creating it when missing: it
-// stays held against other runs of the converter until the stream is closed.
+struct ReadOpening {
+  std::optional<ReadableFile> file;
+  ReadFailure failure = ReadFailure::kNoFile;  // when there is no file
+};
+
+// Opens a regular file for binary reading. Never waits for a pipe's writer.
+ReadOpening OpenRegularFileForReading(TextView name);
+
+// Opens a file for binary writing at its start, creating it when missing
+// (but never through a symbolic link that leads nowhere, which would create
+// a file wherever the link points): it stays held against other runs of the converter until the stream is closed.
 // The file is not emptied: its earlier bytes are written over and the rest
 // cut off at the end (CutAtWrittenEnd). Emptying first cost more than all of
 // the writing on a second run over the same declarations (a 130 kB glue

@@ -13,8 +13,12 @@
 #include <new>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <climits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,17 +29,112 @@ namespace quillstem::platform {
 
 namespace {
 
-std::string ReadExecutableLink() {
+constexpr const char* kExecutableLink = "/proc/self/exe";
+
+// The executable's path, from the kernel's link to it. Nothing when the link
+// cannot be read (no /proc, or a path of PATH_MAX bytes or more); `error`
+// then tells which.
+std::optional<std::string> ReadExecutableLink(int& error) {
   std::string path(256, '\0');
   for (;;) {
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length < 0) return {};
+    const ssize_t length = readlink(kExecutableLink, path.data(), path.size());
+    if (length < 0) {
+      error = errno;
+      return std::nullopt;
+    }
     if (static_cast<std::size_t>(length) < path.size()) {
       path.resize(static_cast<std::size_t>(length));
       return path;
     }
     path.resize(path.size() * 2);
   }
+}
+
+std::optional<std::string> ReadWholeFile(const char* name) {
+  const int descriptor = open(name, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      close(descriptor);
+      return got == 0 ? std::optional(bytes) : std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// A name as the kernel lists it among a process's mappings: a line feed in
+// it stands there as "\012".
+std::string UnlistedName(std::string_view listed) {
+  std::string name;
+  for (std::size_t at = 0; at < listed.size(); ++at) {
+    if (listed.substr(at, 4) == "\\012") {
+      name.push_back('\n');
+      at += 3;
+    } else {
+      name.push_back(listed[at]);
+    }
+  }
+  return name;
+}
+
+// The path of the file the program's own code is mapped from, which the
+// kernel lists in /proc/self/maps whatever its length: the link stops at
+// PATH_MAX bytes. Each line is "start-end perms offset device inode", blanks,
+// then the path.
+std::optional<std::string> MappedExecutablePath() {
+  const std::optional<std::string> maps = ReadWholeFile("/proc/self/maps");
+  if (!maps) return std::nullopt;
+  const auto code = reinterpret_cast<std::uintptr_t>(&MappedExecutablePath);
+  std::string_view rest = *maps;
+  while (!rest.empty()) {
+    const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, lineEnd);
+    rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    const auto [startEnd, startError] = std::from_chars(line.data(), line.data() + line.size(), start, 16);
+    if (startError != std::errc() || startEnd == line.data() + line.size() || *startEnd != '-') continue;
+    const auto [endEnd, endError] = std::from_chars(startEnd + 1, line.data() + line.size(), end, 16);
+    if (endError != std::errc() || code < start || code >= end) continue;
+    const std::size_t path = line.find('/', static_cast<std::size_t>(endEnd - line.data()));
+    if (path == line.npos) return std::nullopt;
+    return UnlistedName(line.substr(path));
+  }
+  return std::nullopt;
+}
+
+// Whether `name` in the working directory is the very file that runs.
+bool IsRunningExecutable(const std::string& name) {
+  struct stat named {};
+  struct stat running {};
+  return stat(name.c_str(), &named) == 0 && stat(kExecutableLink, &running) == 0 && named.st_dev == running.st_dev &&
+         named.st_ino == running.st_ino;
+}
+
+// chdir takes at most PATH_MAX bytes; a longer path is entered in steps of
+// whole names, each one short enough.
+bool EnterFolder(const std::string& folder) {
+  if (chdir(folder.c_str()) == 0) return true;
+  if (errno != ENAMETOOLONG) return false;
+  constexpr std::size_t kLongestStep = PATH_MAX - 1;
+  std::size_t start = 0;
+  while (start < folder.size()) {
+    std::size_t end = folder.size();
+    if (end - start > kLongestStep) {
+      end = folder.rfind('/', start + kLongestStep);
+      // A single name longer than a step: no folder by that name can exist.
+      if (end == folder.npos || end <= start) return false;
+    }
+    if (chdir(folder.substr(start, end - start).c_str()) != 0) return false;
+    // Every step after the first is relative to the one before.
+    start = end;
+    while (start < folder.size() && folder[start] == '/') ++start;
+  }
+  return true;
 }
 
 FileIdentity Identity(const struct stat& status) {
@@ -56,6 +155,33 @@ bool HoldExclusively(int descriptor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
+// Why a name failed to open for reading (errno still says): a regular file
+// that is there all the same refused, anything else is no file to read.
+ReadFailure WhyNotOpened(const char* name) {
+  if (errno == ENOENT || errno == ENOTDIR) return ReadFailure::kNoFile;
+  struct stat status {};
+  if (stat(name, &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? ReadFailure::kNoFile : ReadFailure::kRefused;
+  }
+  return S_ISREG(status.st_mode) ? ReadFailure::kRefused : ReadFailure::kNoFile;
+}
+
+// An output opened as it is, or created when missing, but never through a
+// symbolic link that leads nowhere: O_CREAT alone would create the file it
+// points to, wherever that is. O_EXCL refuses any name that is there, such a
+// link included; a file another run created between the two tries is
+// opened on the second round.
+int OpenOrCreate(const char* name) {
+  constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC;
+  for (int round = 0; round < 2; ++round) {
+    const int existing = open(name, kFlags);
+    if (existing >= 0 || errno != ENOENT) return existing;
+    const int created = open(name, kFlags | O_CREAT | O_EXCL, 0666);
+    if (created >= 0 || errno != EEXIST) return created;
+  }
+  return -1;
+}
+
 // A million records fill some 190 MB that are never given back. Once a run
 // has taken more than a few blocks, further large blocks are mapped on a
 // huge-page boundary and offered to the kernel for huge pages: interleaved,
@@ -108,10 +234,17 @@ class HugePageMemory final : public std::pmr::memory_resource {
 
 }  // namespace
 
-void GuardStandardStreams() {
-  // A write to a pipe nobody reads then fails with EPIPE, which the console
-  // and the fatal-error text already handle.
+void RefuseWritesWithoutSignals() {
+  // A write to a pipe nobody reads then fails with EPIPE, and one past the
+  // file-size limit (RLIMIT_FSIZE) with EFBIG, which the console, the
+  // outputs and the fatal-error text already handle. By default either
+  // signal ends the process at once: an output written over would keep the
+  // earlier run's tail after this run's bytes.
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+}
+
+void GuardStandardStreams() {
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
     // Opened the wrong way round on purpose: input that cannot be read,
@@ -130,23 +263,37 @@ std::pmr::memory_resource& LongLivedMemory() {
   return memory;
 }
 
-void EnterExecutableFolder() {
-  const std::string path = ReadExecutableLink();
-  std::string folder = ExecutableFolder(path);
+bool EnterExecutableFolder() {
+  int error = 0;
+  std::optional<std::string> path = ReadExecutableLink(error);
+  const bool listed = !path && error == ENAMETOOLONG;
+  if (listed) path = MappedExecutablePath();
+  if (!path) return false;
+  std::string folder = ExecutableFolder(*path);
   // The root is the one folder the slash-cutting rule cannot name.
-  if (folder.empty() && path.starts_with('/')) folder.push_back('/');
-  if (!folder.empty()) static_cast<void>(chdir(folder.c_str()));
+  if (folder.empty() && path->starts_with('/')) folder.push_back('/');
+  if (folder.empty()) return true;
+  if (!EnterFolder(folder)) return false;
+  // A path read from the list of mappings could have been misread (a name
+  // that holds "\012" itself): the folder entered must hold the very file
+  // that runs.
+  return !listed || IsRunningExecutable(path->substr(path->rfind('/') + 1));
 }
 
-std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
+ReadOpening OpenRegularFileForReading(TextView name) {
+  const Text path(name);
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come;
   // it must be told apart before anything can block.
-  const int descriptor = open(Text(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return {std::nullopt, WhyNotOpened(path.c_str())};
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (fstat(descriptor, &status) != 0) {
     close(descriptor);
-    return std::nullopt;
+    return {std::nullopt, ReadFailure::kRefused};
+  }
+  if (!S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return {std::nullopt, ReadFailure::kNoFile};
   }
   // Reads of a regular file never block anyway; the flag only goes so that
   // the stream sees an ordinary descriptor.
@@ -154,9 +301,9 @@ std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
   std::FILE* const stream = fdopen(descriptor, "rb");
   if (stream == nullptr) {
     close(descriptor);
-    return std::nullopt;
+    return {std::nullopt, ReadFailure::kRefused};
   }
-  return ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), Identity(status)};
+  return {ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), Identity(status)}};
 }
 
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {
@@ -164,7 +311,7 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   // run's output still being written, and neither may be touched. Not
   // blocking either: a pipe by that name that nobody reads fails to open
   // (ENXIO) instead of holding the run for ever.
-  const int descriptor = open(Text(name).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int descriptor = OpenOrCreate(Text(name).c_str());
   if (descriptor < 0) return std::nullopt;
   // A pipe with a reader is written as it always was, waiting when full.
   static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/executable_folder.h"
@@ -28,23 +30,38 @@ std::wstring Widened(TextView text) {
   return wide;
 }
 
-// The buffer grows until the whole path fits: folders may be longer than
-// MAX_PATH.
-std::wstring ModuleFileName() {
-  std::wstring path(MAX_PATH, L'\0');
+bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
+
+// The executable's full path: the buffer grows until the whole path fits,
+// since folders may be longer than MAX_PATH. Nothing when the loader cannot
+// tell it. A path fills the buffer when cut short (without an ending zero
+// on XP), so only a shorter one is whole.
+template <typename Char>
+std::optional<std::basic_string<Char>> ModuleFileName(DWORD(WINAPI* moduleFileName)(HMODULE, Char*, DWORD)) {
+  // The longest path Windows knows is 32,767 characters.
+  constexpr std::size_t kLongestPath = 1 << 15;
+  std::basic_string<Char> path(MAX_PATH, Char{});
   for (;;) {
     const DWORD capacity = static_cast<DWORD>(path.size());
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), capacity);
-    if (length == 0) return {};
+    const DWORD length = moduleFileName(nullptr, path.data(), capacity);
+    if (length == 0) return std::nullopt;
     if (length < capacity) {
       path.resize(length);
       return path;
     }
+    if (path.size() > kLongestPath) return std::nullopt;
     path.resize(path.size() * 2);
   }
 }
 
-bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
+// A path with no folder in it names nowhere to go: the working directory
+// stays where it is.
+template <typename Char>
+bool EnterFolderOf(const std::optional<std::basic_string<Char>>& path, BOOL(WINAPI* setCurrentDirectory)(const Char*)) {
+  if (!path) return false;
+  const std::basic_string<Char> folder = ExecutableFolder(*path);
+  return folder.empty() || setCurrentDirectory(folder.c_str());
+}
 
 void ShowMessageBox(TextView text, UINT style) {
   if (IsNtBased()) {
@@ -76,6 +93,40 @@ bool IsTaken(const std::optional<FileIdentity>& identity, std::span<const FileId
   return identity && std::find(taken.begin(), taken.end(), *identity) != taken.end();
 }
 
+// Why a name failed to open for reading (errno still says): a folder
+// refuses as a file held by another program does, so the name's attributes
+// tell them apart. Attributes that cannot be had for a name that is there
+// (a file held so that not even they can be read) mean a file that refused.
+ReadFailure WhyNotOpened(const Text& name) {
+  if (errno == ENOENT) return ReadFailure::kNoFile;
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadFailure::kNoFile
+                                                                          : ReadFailure::kRefused;
+  }
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0 ? ReadFailure::kNoFile
+                                                                                : ReadFailure::kRefused;
+}
+
+// An output opened as it is, or created when missing, but never through a
+// symbolic link that leads nowhere: opened with OPEN_ALWAYS, such a link
+// creates the file it points to, wherever that is. CREATE_NEW refuses any
+// name that is there, such a link included; a file another run created
+// between the two tries is opened on the second round.
+HANDLE OpenOrCreate(const Text& name) {
+  constexpr DWORD kAccess = GENERIC_WRITE | FILE_READ_ATTRIBUTES;
+  for (int round = 0; round < 2; ++round) {
+    HANDLE const existing =
+        CreateFileA(name.c_str(), kAccess, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (existing != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) return existing;
+    HANDLE const created =
+        CreateFileA(name.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return created;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
 // Shared for reading only: while this run writes the file, no other run can
 // open it for writing, and it keeps retrying until this one closes it. A
 // file this run holds itself (the other output under a second name) is
@@ -85,8 +136,7 @@ HANDLE OpenForWritingAlone(const Text& name, std::span<const FileIdentity> taken
   // Unsigned differences stay right across the counter's wrap.
   const DWORD start = GetTickCount();
   for (;;) {
-    HANDLE const file = CreateFileA(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE const file = OpenOrCreate(name);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return file;
     if (IsTaken(IdentityOf(name), taken)) return INVALID_HANDLE_VALUE;
     if (GetTickCount() - start >= DWORD{kOutputWaitSeconds} * 1000u) return INVALID_HANDLE_VALUE;
@@ -95,6 +145,9 @@ HANDLE OpenForWritingAlone(const Text& name, std::span<const FileIdentity> taken
 }
 
 }  // namespace
+
+// Windows ends no process for a refused write: the write fails.
+void RefuseWritesWithoutSignals() {}
 
 // The C runtime never hands a standard stream's number to a file opened later.
 void GuardStandardStreams() {}
@@ -113,19 +166,29 @@ bool HasStandardOutput() {
 // Large pages need a privilege that ordinary users lack.
 std::pmr::memory_resource& LongLivedMemory() { return *std::pmr::new_delete_resource(); }
 
-void EnterExecutableFolder() { SetCurrentDirectoryW(ExecutableFolder(ModuleFileName()).c_str()); }
+// Windows before NT has only the narrow calls. A folder path past MAX_PATH
+// can be entered where long paths are enabled, which the manifest asks for.
+bool EnterExecutableFolder() {
+  if (!IsNtBased()) return EnterFolderOf(ModuleFileName(&GetModuleFileNameA), &SetCurrentDirectoryA);
+  return EnterFolderOf(ModuleFileName(&GetModuleFileNameW), &SetCurrentDirectoryW);
+}
 
 // Windows opens no pipe by a name in the folder, so nothing here can block.
-std::optional<ReadableFile> OpenRegularFileForReading(TextView name) {
-  std::FILE* const stream = std::fopen(Text(name).c_str(), "rb");
-  if (stream == nullptr) return std::nullopt;
+ReadOpening OpenRegularFileForReading(TextView name) {
+  const Text path(name);
+  std::FILE* const stream = std::fopen(path.c_str(), "rb");
+  if (stream == nullptr) return {std::nullopt, WhyNotOpened(path)};
   struct _stat64 status {};
-  if (_fstat64(_fileno(stream), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
+  if (_fstat64(_fileno(stream), &status) != 0) {
     std::fclose(stream);
-    return std::nullopt;
+    return {std::nullopt, ReadFailure::kRefused};
   }
-  return ReadableFile{stream, static_cast<std::uint64_t>(status.st_size),
-                      Identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))))};
+  if ((status.st_mode & _S_IFMT) != _S_IFREG) {
+    std::fclose(stream);
+    return {std::nullopt, ReadFailure::kNoFile};
+  }
+  return {ReadableFile{stream, static_cast<std::uint64_t>(status.st_size),
+                       Identity(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))))}};
 }
 
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken) {

@@ -12,6 +12,11 @@ namespace {
 // threshold, go straight to the kernel; the unused end of the last one is
 // never touched, so it takes no memory.
 constexpr std::size_t kBlockSize = std::size_t{4} << 20;
+// The first block holds the texts of a file of ordinary size (some 500
+// records) and comes from the heap: a run over a small file then maps and
+// unmaps nothing, which under AddressSanitizer (the fuzzer) was most of
+// the time a conversion took.
+constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -24,7 +29,7 @@ void TextArena::MakeRoom(std::size_t bytes) {
   const std::size_t begun = Length();
   // Room for the text begun, the new bytes and as much again, so that a line
   // of any length is moved a logarithmic number of times.
-  const std::size_t size = std::max(kBlockSize, 2 * (begun + bytes));
+  const std::size_t size = std::max(blocks_.empty() ? kFirstBlockSize : kBlockSize, 2 * (begun + bytes));
   // Room in the list first: a block is never allocated without a place that
   // gives it back.
   blocks_.reserve(blocks_.size() + 1);

@@ -47,6 +47,15 @@ TEST_P(ConsoleFaults, ReadingStopEndsInAStreamErrorBeforeAnyOutput) {
   EXPECT_FALSE(fs::exists(sandbox.programFolder() / kBindingName));
 }
 
+// Nor are an earlier run's outputs touched: they stay as they were.
+TEST_P(ConsoleFaults, ReadingStopLeavesAnEarlierRunsOutputsAsTheyWere) {
+  WriteBytes(sandbox.programFolder() / kGlueName, "earlier glue");
+  WriteBytes(sandbox.programFolder() / kBindingName, "earlier module");
+  ExpectStreamError(RunWith(CaseFile("stop_line_without_colon", kDeclarationsName)));
+  EXPECT_EQ(sandbox.ReadOutput(kGlueName), "earlier glue");
+  EXPECT_EQ(sandbox.ReadOutput(kBindingName), "earlier module");
+}
+
 TEST_P(ConsoleFaults, RunWithoutConsoleLinesIsUnaffected) {
   const ProcessResult result = RunWith(CaseFile("one_record", kDeclarationsName));
   EXPECT_EQ(result.exitStatus, 0);

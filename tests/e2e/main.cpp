@@ -1,6 +1,7 @@
 // End-to-end tests of the converter as users run it.
-//   e2e_tests --exe=PATH [--wine-prefix=DIR [--wine=LOADER]]
-// With --wine-prefix, PATH is the Windows build and every run goes through Wine.
+//   e2e_tests --exe=PATH [--wine-prefix=DIR [--wine=LOADER] [--file-holder=EXE]]
+// With --wine-prefix, PATH is the Windows build and every run goes through
+// Wine; EXE holds files open with Windows share modes (file_holder.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--exe=")) converter.executable = arg.substr(6);
     if (arg.starts_with("--wine-prefix=")) converter.winePrefix = arg.substr(14);
     if (arg.starts_with("--wine=")) converter.wineLoader = arg.substr(7);
+    if (arg.starts_with("--file-holder=")) converter.fileHolder = arg.substr(14);
   }
   // Listing the tests needs no program; running them does.
   if (!testing::GTEST_FLAG(list_tests)) {

@@ -3,23 +3,12 @@
 
 #include <string>
 
+#include "build_kind.h"
 #include "expect_run.h"
 #include "sandbox.h"
 
 namespace e2e {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 // A 64 MB line must be held whole, and the address space is capped below
 // that: the program's own code and stack take a few megabytes.

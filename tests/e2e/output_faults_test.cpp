@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
+#include <string>
 
 #include "expect_run.h"
 #include "fixtures.h"
@@ -136,6 +138,33 @@ TEST(WrittenOverOutputs, WriteErrorLeavesOnlyWhatThisRunWrote) {
   EXPECT_TRUE(fullModule.starts_with(module)) << "the module holds bytes this run did not write";
 }
 
+// Past the file-size limit (`ulimit -f`) the system refuses the bytes, and
+// by default ends the process with a signal: the outputs would keep the
+// earlier run's tail after this run's bytes. The run must end as for any
+// refused write instead, the outputs cut where its bytes end.
+TEST(WrittenOverOutputs, FileSizeLimitIsAWriteErrorThatCutsTheOutputs) {
+  if (TheConverter().UnderWine()) GTEST_SKIP() << "Windows has no file-size limit that signals";
+  constexpr std::size_t kLimit = 500;
+  const Sandbox sandbox;
+  const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+  sandbox.WriteDeclarations(declarations);
+  const std::string earlier(5'000'000, 'x');
+  WriteBytes(sandbox.programFolder() / kGlueName, earlier);
+  WriteBytes(sandbox.programFolder() / kBindingName, earlier);
+  ProcessRequest request;
+  request.argv = {"prlimit", "--fsize=" + std::to_string(kLimit)};
+  // The glue source is written first and takes the bytes up to the limit;
+  // the module, shorter than the limit, still gets all of its bytes as the
+  // run unwinds. Neither keeps a byte of the earlier files.
+  ExpectRun(sandbox, sandbox.Run(request),
+            {.exitStatus = 255,
+             .stdoutBytes = "",
+             .stderrBytes = "Error writing to stream",
+             .glue = CaseFile(kOneRecord, kGlueName).substr(0, kLimit),
+             .module = CaseFile(kOneRecord, kBindingName),
+             .declarations = declarations});
+}
+
 TEST_F(OutputFaults, ParserFatalErrorLeavesExistingOutputsUntouched) {
   WriteBytes(Output(kGlueName), "earlier glue");
   WriteBytes(Output(kBindingName), "earlier module");
@@ -200,6 +229,60 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkedOutput{"ModuleHardLink", kBindingName, false, "Failed to write to Monkey file!\r\n"}),
     [](const testing::TestParamInfo<LinkedOutput>& info) { return info.param.name; });
 
+// An output name that is a symbolic link to nothing: opening it to write
+// would create the file the link names, wherever that is (`cp` refuses to
+// write through such a link too).
+struct DanglingLink {
+  const char* name;
+  std::string_view output;
+  std::string_view console;
+};
+
+class DanglingOutputLink : public testing::TestWithParam<DanglingLink> {};
+
+TEST_P(DanglingOutputLink, CannotBeOpenedAndCreatesNothing) {
+  const Sandbox sandbox;
+  const std::string declarations = CaseFile(kOneRecord, kDeclarationsName);
+  sandbox.WriteDeclarations(declarations);
+  const fs::path target = sandbox.root() / "elsewhere.txt";
+  const fs::path link = sandbox.programFolder() / GetParam().output;
+  fs::create_symlink(target, link);
+  const bool glueLinked = GetParam().output == kGlueName;
+  // The link counts as no file; the other output opened and is left empty.
+  ExpectRun(sandbox, sandbox.Run(),
+            {.exitStatus = 0,
+             .stdoutBytes = std::string(GetParam().console),
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = glueLinked ? std::nullopt : std::optional<std::string>(""),
+             .module = glueLinked ? std::optional<std::string>("") : std::nullopt,
+             .declarations = declarations});
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link's target was created";
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, DanglingOutputLink,
+                         testing::Values(DanglingLink{"GlueSource", kGlueName, "Failed to write to C++ file!\r\n"},
+                                         DanglingLink{"Module", kBindingName, "Failed to write to Monkey file!\r\n"}),
+                         [](const testing::TestParamInfo<DanglingLink>& info) { return info.param.name; });
+
+// A link to a file that is there is written through, as it always was.
+TEST(OutputLinks, LinkToAFileElsewhereIsWrittenThrough) {
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(CaseFile(kOneRecord, kDeclarationsName));
+  const fs::path target = sandbox.root() / "elsewhere.txt";
+  WriteBytes(target, std::string(5000, 'x'));
+  const fs::path link = sandbox.programFolder() / kGlueName;
+  fs::create_symlink(target, link);
+  ExpectRun(sandbox, sandbox.Run(),
+            {.exitStatus = 0,
+             .stdoutBytes = "",
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = CaseFile(kOneRecord, kGlueName),
+             .module = CaseFile(kOneRecord, kBindingName),
+             .declarations = CaseFile(kOneRecord, kDeclarationsName)});
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 // The two outputs one file: written twice over, it would hold both mixed.
 // The second to open is refused at once, as an output that fails to open,
 // rather than waiting on the hold this very run has on the first.
@@ -247,6 +330,33 @@ TEST(HeldOutput, RunWaitsUntilTheOtherRunLetsGo) {
   EXPECT_EQ(ReadBytes(glue), "held by another run");
   close(held);
 
+  ExpectRun(sandbox, run.get(),
+            {.exitStatus = 0,
+             .stdoutBytes = "",
+             .stderrBytes = TheConverter().NoticeStderr(),
+             .glue = CaseFile(kOneRecord, kGlueName),
+             .module = CaseFile(kOneRecord, kBindingName),
+             .declarations = CaseFile(kOneRecord, kDeclarationsName)});
+}
+
+// The converter shares an output only for reading while it writes it, so on
+// Windows it also waits for a program that has the file open for writing
+// and shares writing itself (a log viewer, a build tool): the file cannot be
+// opened for writing while another handle writes it, whatever it shares.
+TEST(HeldOutput, RunWaitsForAWindowsProgramWritingTheOutputEvenWhenItSharesWriting) {
+  if (!TheConverter().UnderWine()) GTEST_SKIP() << "Windows share modes";
+  const Sandbox sandbox;
+  sandbox.WriteDeclarations(CaseFile(kOneRecord, kDeclarationsName));
+  const fs::path glue = sandbox.programFolder() / kGlueName;
+  WriteBytes(glue, "held by another program");
+  std::optional<HeldFile> held;
+  held.emplace(sandbox, glue, "write", "read-write");
+  std::future<ProcessResult> run = std::async(std::launch::async, [&] { return sandbox.Run(); });
+  // Time enough under Wine to start the run and, had it not waited, to
+  // write the file.
+  EXPECT_EQ(run.wait_for(std::chrono::seconds(5)), std::future_status::timeout);
+  EXPECT_EQ(ReadBytes(glue), "held by another program");
+  EXPECT_EQ(held->Release().exitStatus, 0);
   ExpectRun(sandbox, run.get(),
             {.exitStatus = 0,
              .stdoutBytes = "",

@@ -82,6 +82,57 @@ ProcessResult Sandbox::Run(ProcessRequest request, std::optional<fs::path> progr
   return RunFrom(launchFolder_, std::move(request));
 }
 
+namespace {
+
+// A path as a Windows program under Wine names it: Wine's drive Z: is the
+// POSIX root.
+std::string WindowsPath(const fs::path& path) { return "Z:" + path.string(); }
+
+}  // namespace
+
+HeldFile::HeldFile(const Sandbox& sandbox, const fs::path& file, std::string_view access, std::string_view share) {
+  const Converter& converter = TheConverter();
+  if (!converter.UnderWine() || !converter.fileHolder) {
+    throw std::logic_error("a file is held by a Windows program: run under Wine with --file-holder");
+  }
+  const fs::path ready = sandbox.root() / "holder-ready";
+  release_ = sandbox.root() / "holder-release";
+  fs::remove(ready);
+  fs::remove(release_);
+  ProcessRequest request;
+  request.argv = {converter.wineLoader.string(),
+                  converter.fileHolder->string(),
+                  std::string(access),
+                  std::string(share),
+                  WindowsPath(file),
+                  WindowsPath(ready),
+                  WindowsPath(release_)};
+  request.timeout = std::chrono::seconds(300);
+  holder_ =
+      std::async(std::launch::async, [folder = sandbox.launchFolder(), request] { return RunFrom(folder, request); });
+  // Wine takes a second or two to start a program, many more on a loaded
+  // machine.
+  while (!fs::exists(ready)) {
+    if (holder_.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) {
+      const ProcessResult result = holder_.get();
+      throw std::runtime_error("the file holder ended before it held " + file.string() + ": " + result.stderrBytes);
+    }
+  }
+}
+
+// A holder never told to let go still ends, after its two minutes.
+HeldFile::~HeldFile() {
+  if (!holder_.valid()) return;
+  std::error_code ignored;
+  std::filesystem::create_directory(release_, ignored);
+  holder_.wait();
+}
+
+ProcessResult HeldFile::Release() {
+  WriteBytes(release_, "");
+  return holder_.get();
+}
+
 ProcessResult Sandbox::RunWithoutStandardHandles() const {
   const Converter& converter = TheConverter();
   if (!converter.UnderWine()) throw std::logic_error("only the Windows build can be started without standard handles");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct Converter {
   std::filesystem::path executable;
   std::optional<std::filesystem::path> winePrefix;
   std::filesystem::path wineLoader = "wine";
+  // The Windows program HeldFile runs; only under Wine.
+  std::optional<std::filesystem::path> fileHolder;
 
   bool UnderWine() const { return winePrefix.has_value(); }
   // What the completion notice leaves on standard error: the native stand-in
@@ -59,6 +62,26 @@ class Sandbox {
   std::filesystem::path root_;
   std::filesystem::path programFolder_;
   std::filesystem::path launchFolder_;
+};
+
+// A file held open by another Windows program (under Wine), with the access
+// it takes and what it shares, as an editor or a build tool holds one, until
+// the HeldFile goes out of scope.
+class HeldFile {
+ public:
+  // `access` is "read" or "write", `share` "none", "read", "write" or
+  // "read-write". Returns once the file is held.
+  HeldFile(const Sandbox& sandbox, const std::filesystem::path& file, std::string_view access, std::string_view share);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  // Lets go of the file; what the holder said and how it ended.
+  ProcessResult Release();
+
+ private:
+  std::filesystem::path release_;
+  std::future<ProcessResult> holder_;
 };
 
 inline constexpr std::string_view kDeclarationsName = "quillstem.decls";
