@@ -17,7 +17,10 @@ one of their names, macros above all, breaks the build:
      the lookup's cast to it does not compile; the table holds them without
      the "LP" (CONTEXT for LPCONTEXT);
   P  parameter names for which `BBDECL typedef int (__stdcall *LPQSPROBE)(
-     int P );` does not compile;
+     int P );`, or a call through a pointer of that type with an integer as
+     a Monkey program makes it, does not compile: a macro that makes the
+     line fail, or that makes the parameter something else (errno, which
+     declares a function);
   A  parameter names outside P for which a string result's wrapper, which
      declares the typedef's parameters and passes them on by name to the
      function (`return qs_String (::f (A));`), does not compile: macros that
@@ -62,7 +65,8 @@ How the sets are found:
      lines are first tried as the declaration alone, which most names fail
      with a tenth of the diagnostics (a failing declaration fails the whole
      line); only the names whose declaration compiles are tried with the
-     whole line. A's lines are tried for the names outside P alone.
+     whole line. P's calls are tried for the names whose typedef line
+     compiles, and A's lines for the names outside P alone.
   4. Each set is the union over the six contexts (A less the union of P).
      P and A leave out the keywords that the converter gives a "_" before it
      looks at them (read from decls/name_keywords.cpp: Monkey's in any case,
@@ -204,6 +208,11 @@ T_PROBE = ('BBDECL typedef int (__stdcall *{n})( int a ); {n} qs_probe_var_{i}; 
 # P: the typedef line. Each line names its own type, so that a parameter name
 # that changes the type cannot clash with another line's.
 P_PROBE = "BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} );"
+# P's second part, for the names whose typedef line compiles: a call through
+# a pointer of its type with an integer, which fails where the name makes the
+# parameter something else.
+C_PROBE = ("BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} ); LPQSPROBE_{i} qs_probe_pvar_{i}; "
+           "int qs_probe_pcall_{i}() {{ return qs_probe_pvar_{i} (1); }}")
 # A: a string result's typedef line, its pointer and the wrapper that passes
 # the parameter on; qs_String, which the glue writes after its records, is
 # declared in the header.
@@ -217,7 +226,7 @@ D_PROBE = "QS_PROBE_T {n};"
 FENCE = "int qs_probe_fence_{i};"
 
 KINDS = {"F": ([F_HEADER], F_PROBE), "D": ([F_HEADER], D_PROBE), "T": ([], T_PROBE), "P": ([], P_PROBE),
-         "A": ([A_HEADER], A_PROBE)}
+         "C": ([], C_PROBE), "A": ([A_HEADER], A_PROBE)}
 SETS = ("F", "T", "P", "A")
 
 # What the probe lines use besides the name that a line could declare: a
@@ -594,7 +603,7 @@ def plan(ctx, kind, names, probe_as=None):
     alone = [n for n in names if ctx.expansion[n] is None]
     batched = [n for n in names if ctx.expansion[n] is not None]
     # A parameter declares nothing outside its line.
-    ids_of = {n: ctx.expansion[n] if kind not in ("P", "A") else set() for n in batched}
+    ids_of = {n: ctx.expansion[n] if kind not in ("P", "C", "A") else set() for n in batched}
     jobs = [(ctx, probe_as or kind, batch, kind) for batch in disjoint_batches(batched, ids_of, BATCH)]
     return jobs + [(ctx, kind, [name], kind) for name in alone]
 
@@ -636,12 +645,22 @@ def probe_all(pool, contexts):
     for ctx in contexts:
         failing = found.get((ctx.label, "F"), set())
         jobs += plan(ctx, "F", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
+    # The calls of the names whose typedef line compiles, which are P's too.
+    for ctx in contexts:
+        failing = found.get((ctx.label, "P"), set())
+        passing = sorted(n for n in ctx.candidates if n not in failing)
+        jobs += plan(ctx, "P", [n for n in passing if ctx.expansion[n] is not None], probe_as="C")
+        jobs += [(ctx, "C", [n], "P") for n in passing if ctx.expansion[n] is None]
+    say(f"probing F where the declaration compiles, P's calls where the typedef line does: {len(jobs)} compile jobs")
+    for key, names in run_jobs(pool, jobs, "F and P").items():
+        found.setdefault(key, set()).update(names)
     # The A lines of the names that compile as parameters.
+    jobs = []
     for ctx in contexts:
         failing = found.get((ctx.label, "P"), set())
         jobs += plan(ctx, "A", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
-    say(f"probing F where the declaration compiles, A where the parameter does: {len(jobs)} compile jobs")
-    for key, names in run_jobs(pool, jobs, "F and A").items():
+    say(f"probing A where the parameter compiles: {len(jobs)} compile jobs")
+    for key, names in run_jobs(pool, jobs, "A").items():
         found.setdefault(key, set()).update(names)
     for ctx in contexts:
         for kind in SETS:
