@@ -93,8 +93,10 @@ class FunctionList {
  public:
   // Records come in blocks that never move: appending is a pointer's step
   // and, once per block, one allocation, where a deque's nodes hold seven
-  // records.
-  static constexpr std::size_t kBlockRecords = 4096;
+  // records. A block stays below the size from which allocators map memory
+  // of its own (AddressSanitizer's, under which the fuzzer runs, from
+  // 128 kB): a small file takes no mapping for its records.
+  static constexpr std::size_t kBlockRecords = 1024;
   // Blocks come from the default memory resource at the time the list is
   // made, which the driver may have set to one suited to long-lived memory.
   using Block = FunctionData*;

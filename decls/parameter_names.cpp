@@ -168,19 +168,20 @@ class NoNames {
 // Whether two non-empty entries may share a final name. The hashes are
 // partitioned by their top bits and each part sorted, which stays in the
 // cache; probing one table of a million slots in name order missed it at
-// nearly every name and took half again as long as the rest of the run.
+// nearly every name. Up to 2,048 parts, about one for every sixteen entries:
+// a line of a few dozen parameters does not pay for thousands.
 bool MayRepeatNames(std::span<const PaddedText> params) {
-  constexpr int kPartBits = 11;
-  constexpr std::size_t kParts = std::size_t{1} << kPartBits;
-  std::vector<std::size_t> starts(kParts + 1, 0);
-  const auto part = [](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - kPartBits)); };
+  const int partBits = std::clamp(static_cast<int>(std::bit_width(params.size())) - 4, 1, 11);
+  const std::size_t parts = std::size_t{1} << partBits;
+  std::vector<std::size_t> starts(parts + 1, 0);
+  const auto part = [partBits](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - partBits)); };
   std::size_t named = 0;
   for (TextView param : params) {
     if (param.empty()) continue;
     ++starts[part(NameHash(FinalName(param))) + 1];
     ++named;
   }
-  for (std::size_t i = 0; i < kParts; ++i) starts[i + 1] += starts[i];
+  for (std::size_t i = 0; i < parts; ++i) starts[i + 1] += starts[i];
   std::vector<std::uint64_t> hashes(named);
   std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
   for (TextView param : params) {
@@ -188,7 +189,7 @@ bool MayRepeatNames(std::span<const PaddedText> params) {
     const std::uint64_t hash = NameHash(FinalName(param));
     hashes[next[part(hash)]++] = hash;
   }
-  for (std::size_t i = 0; i < kParts; ++i) {
+  for (std::size_t i = 0; i < parts; ++i) {
     const auto first = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i]);
     const auto last = hashes.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]);
     std::sort(first, last);
@@ -197,7 +198,7 @@ bool MayRepeatNames(std::span<const PaddedText> params) {
   return false;
 }
 
-// Rules 1 to 3 for an entry that needs at least one of them; returns the
+// Rules 1 to 4 for an entry that needs at least one of them; returns the
 // final name, kept in the list as part of the entry's new text.
 template <typename Earlier>
 [[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier,

@@ -48,13 +48,17 @@ std::size_t NextStop(const char* bytes, std::size_t size) {
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::uint64_t size)
-    : source_(source), remaining_(size), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + kSlack)) {}
+    : source_(source),
+      remaining_(size),
+      // No more than the file holds: a small file takes a small buffer.
+      capacity_(static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize))),
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity_ + kSlack)) {}
 
 bool LineReader::AtEnd() const { return position_ == filled_ && (remaining_ == 0 || exhausted_); }
 
 bool LineReader::Refill() {
   if (remaining_ == 0 || exhausted_) return false;
-  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, kBufferSize));
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, capacity_));
   const std::size_t got = source_.Read(std::span<char>(buffer_.get(), wanted));
   if (got == 0) {
     exhausted_ = true;

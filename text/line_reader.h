@@ -63,6 +63,7 @@ class LineReader {
   bool exhausted_ = false;
   // Left uninitialised: only the bytes a read filled are ever looked at,
   // and zeroing the run's 64 kB buffers was a good part of a small run.
+  std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;

@@ -40,6 +40,7 @@ class PaddedText {
   }
 
   friend constexpr bool operator==(const PaddedText& a, TextView b) { return a.view() == b; }
+  friend constexpr bool operator==(const PaddedText& a, const PaddedText& b) { return a.view() == b.view(); }
 
  private:
   constexpr PaddedText(const char* data, std::size_t size) : data_(data), size_(size) {}
