@@ -10,12 +10,6 @@ namespace quillstem {
 
 namespace {
 
-constexpr TextView kNoFunctionLines[] = {
-    "",
-    "Gah, failed! Probably not in same folder as quillstem.decls...",
-    "Go back to the top and READ this time!",
-};
-
 // A missing declarations file is no error of its own: the run goes on with
 // no list and ends on the "no functions" lines. One that is there but cannot
 // be opened throws, before any output is opened. The file is closed again

@@ -17,6 +17,14 @@ inline constexpr TextView kDeclarationsName = "quillstem.decls";
 inline constexpr TextView kGlueName = "quillstemlib.cpp";
 inline constexpr TextView kModuleName = "quillstem.monkey";
 
+// What the console says when no function line was accepted (the file is
+// missing, or holds none).
+inline constexpr TextView kNoFunctionLines[] = {
+    "",
+    "Gah, failed! Probably not in same folder as quillstem.decls...",
+    "Go back to the top and READ this time!",
+};
+
 // The declarations file, open for reading.
 class DeclarationsSource : public ByteSource {
  public:

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Stdout, ConsoleFaults,
                          testing::Values(ConsoleFault{"Full", StdoutTarget::kDevFull},
                                          ConsoleFault{"Closed", StdoutTarget::kClosed},
                                          ConsoleFault{"BrokenPipe", StdoutTarget::kBrokenPipe}),
-                         [](const testing::TestParamInfo<ConsoleFault>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ConsoleFault>& test) { return test.param.name; });
 
 // Standard error into a pipe whose reader has gone: the run still ends the
 // way it would have, its text lost with the reader.
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Stderr, BrokenStderr,
                              StderrCase{"NoticeLost", "one_record", StdoutTarget::kCapture, 0},
                              StderrCase{"FatalTextLost", "missing_brackets", StdoutTarget::kCapture, 255},
                              StderrCase{"BothStreamsBroken", "no_declarations_file", StdoutTarget::kBrokenPipe, 255}),
-                         [](const testing::TestParamInfo<StderrCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<StderrCase>& test) { return test.param.name; });
 
 // Long console lines go out in pieces; they must arrive whole and in order,
 // across the seams between pieces: here a two-byte character and the line

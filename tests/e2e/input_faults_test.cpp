@@ -166,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, RefusedDeclarations,
                          testing::Values(RefusedInput{"PermissionDenied", Refusal::kPermission},
                                          RefusedInput{"NoDescriptorLeft", Refusal::kNoDescriptorLeft},
                                          RefusedInput{"HeldWithoutSharing", Refusal::kHeldWithoutSharing}),
-                         [](const testing::TestParamInfo<RefusedInput>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusedInput>& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Injected, ReadErrors, testing::Values(ReadFault{"FirstRead", 1}, ReadFault{"SecondRead", 2}),
-                         [](const testing::TestParamInfo<ReadFault>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ReadFault>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace e2e

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FolderNames,
                                          FolderName{"BlanksAndNonAscii",
                                                     "with blanks and \xC3\xA9\xC3\xBC \xE2\x9C\x93"},
                                          FolderName{"LongerThan260", LongFolderPath()}),
-                         [](const testing::TestParamInfo<FolderName>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<FolderName>& test) { return std::string(test.param.label); });
 
 TEST(Launch, FolderNameThatIsNotUtf8) {
   if (TheConverter().UnderWine()) GTEST_SKIP() << "Windows folder names are UTF-16";
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FolderOutOfReach,
                          testing::Values(LostFolderCase{"NoProcToFindTheExecutable", LostFolder::kNoProc},
                                          LostFolderCase{"EntryRefused", LostFolder::kEntryRefused},
                                          LostFolderCase{"NameEndingInABlank", LostFolder::kNameEndingInABlank}),
-                         [](const testing::TestParamInfo<LostFolderCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LostFolderCase>& test) { return test.param.name; });
 
 // The folder that counts is the real file's, not the link's.
 TEST(Launch, ThroughASymbolicLinkFromAnotherFolder) {

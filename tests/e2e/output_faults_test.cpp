@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkedOutput{"GlueHardLink", kGlueName, false, "Failed to write to C++ file!\r\n"},
                     LinkedOutput{"ModuleSymbolicLink", kBindingName, true, "Failed to write to Monkey file!\r\n"},
                     LinkedOutput{"ModuleHardLink", kBindingName, false, "Failed to write to Monkey file!\r\n"}),
-    [](const testing::TestParamInfo<LinkedOutput>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LinkedOutput>& test) { return test.param.name; });
 
 // An output name that is a symbolic link to nothing: opening it to write
 // would create the file the link names, wherever that is (`cp` refuses to
@@ -263,7 +263,7 @@ TEST_P(DanglingOutputLink, CannotBeOpenedAndCreatesNothing) {
 INSTANTIATE_TEST_SUITE_P(Links, DanglingOutputLink,
                          testing::Values(DanglingLink{"GlueSource", kGlueName, "Failed to write to C++ file!\r\n"},
                                          DanglingLink{"Module", kBindingName, "Failed to write to Monkey file!\r\n"}),
-                         [](const testing::TestParamInfo<DanglingLink>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DanglingLink>& test) { return test.param.name; });
 
 // A link to a file that is there is written through, as it always was.
 TEST(OutputLinks, LinkToAFileElsewhereIsWrittenThrough) {

@@ -73,12 +73,6 @@ bool StartsWith(const std::optional<std::string>& text, const std::optional<std:
   return whole && whole->starts_with(*text);
 }
 
-constexpr TextView kNoFunctionLines[] = {
-    "",
-    "Gah, failed! Probably not in same folder as quillstem.decls...",
-    "Go back to the top and READ this time!",
-};
-
 // Which faults strike, from two bytes of the input.
 struct FaultPlan {
   bool refuseGlue, refuseModule, failRead, failGlueWrite, failModuleWrite, moduleOutOfMemory, failGlueClose,
