@@ -89,13 +89,13 @@ ReadOpening OpenRegularFileForReading(TextView name);
 
 // Opens a file for binary writing at its start, creating it when missing
 // (but never through a symbolic link that leads nowhere, which would create
-// a file wherever the link points): it stays held against other runs of the converter until the stream is closed.
-// The file is not emptied: its earlier bytes are written over and the rest
-// cut off at the end (CutAtWrittenEnd). Emptying first cost more than all of
-// the writing on a second run over the same declarations (a 130 kB glue
-// source: about 300 us to empty and 70 us to write again, against 35 us to
-// write over it, on ext4), and a killed run leaves a damaged file either way. While another run holds
-// it, waits for it to be let go (up to kOutputWaitSeconds). Gives nothing
+// a file wherever the link points): it stays held against other runs of the
+// converter until the stream is closed. The file is not emptied: its earlier
+// bytes are written over and the rest cut off at the end (CutAtWrittenEnd).
+// Emptying first cost more than all of the writing on a second run over the
+// same declarations, and a killed run leaves a damaged file either way.
+// While another run holds it, waits for it to be let go (up to
+// kOutputWaitSeconds). Gives nothing
 // when the file cannot be opened, when the wait runs out, or when the file is
 // one of `taken` under another name (the input, which emptying would
 // destroy, or an output already open).

@@ -182,13 +182,12 @@ int OpenOrCreate(const char* name) {
   return -1;
 }
 
-// A million records fill some 190 MB that are never given back. Once a run
-// has taken more than a few blocks, further large blocks are mapped on a
-// huge-page boundary and offered to the kernel for huge pages: interleaved,
-// a million lines ran in 0.45 s instead of 0.54 s (medians of 7), with 4,900
-// page faults instead of 45,000, for 10 MB more peak memory (192 MB). Before that, every block
-// comes from the heap: a huge page is cleared whole when first touched,
-// which made a run over 400 records a fifth slower.
+// Large files fill hundreds of megabytes that are never given back. Once a
+// run has taken more than a few blocks, further large blocks are mapped on a
+// huge-page boundary and offered to the kernel for huge pages, which takes
+// a tenth of the page faults. Before that, every block comes from the heap:
+// a huge page is cleared whole when first touched, which a small run would
+// pay for.
 class HugePageMemory final : public std::pmr::memory_resource {
   static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
   static constexpr std::size_t kHeapBytes = std::size_t{16} << 20;
