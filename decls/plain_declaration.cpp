@@ -116,6 +116,21 @@ std::size_t UnderscoresOf(TextView name, bool afterBlank) {
   return IsRefusedKeyword(name) ? 1 : 0;
 }
 
+// Puts `underscores` codes "_" in front of the name of `length` codes just
+// copied to `out`, whose first word is `firstWord`; returns the name's end.
+char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::size_t underscores) {
+  // A name of a word or less, as reserved words and most keywords are, is in
+  // the word the copy began with: written again behind its underscores.
+  if (length <= kWordSize) {
+    StoreWord(out, kUnderscores);
+    StoreWord(out + underscores, firstWord);
+  } else {
+    std::memmove(out + underscores, out, length);
+    std::memset(out, '_', underscores);
+  }
+  return out + underscores + length;
+}
+
 // The rest of the parameter rules (MendParameterNames) for a plain line:
 // none of its names has a "." or a "*" or is empty, and names of different
 // first codes differ, so where those do no name repeats and the rules have
@@ -220,6 +235,7 @@ class PlainWalk {
 
  private:
   bool ReadParameter(bool first);
+  bool AnyClashingArgument() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   std::optional<FunctionList>& list_;
@@ -256,6 +272,14 @@ bool PlainWalk::ReadHead() {
   return *at_++ == '(' && at_ != end_;
 }
 
+// A string result's wrapper passes the parameters on by name, which a few
+// names cannot be passed on as; they take a prefix, by the general rules.
+bool PlainWalk::AnyClashingArgument() const {
+  return std::any_of(params_, params_ + count_, [](const PaddedText& param) {
+    return IsClashingArgumentName(param.view().substr(0, param.view().find(':')));
+  });
+}
+
 bool PlainWalk::ReadParameters() {
   if (*at_ == ')') {
     // "()" is a list of one empty parameter.
@@ -285,20 +309,7 @@ bool PlainWalk::ReadParameter(bool first) {
   const std::size_t length = copied.length;
   if (length == 0) return false;
   const std::size_t underscores = UnderscoresOf(TextView(at_, length), afterBlank);
-  if (underscores != 0) {
-    // A name of a word or less, as reserved words and most keywords are, is
-    // in the word the copy began with: written again behind its
-    // underscores.
-    if (length <= kWordSize) {
-      StoreWord(out_, kUnderscores);
-      StoreWord(out_ + underscores, copied.firstWord);
-    } else {
-      std::memmove(out_ + underscores, out_, length);
-      std::memset(out_, '_', underscores);
-    }
-    out_ += underscores;
-  }
-  out_ += length;
+  out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
   at_ += length;
   // A name that clashes where the glue puts it is left to the general rules:
   // it is rare, and takes a prefix.
@@ -317,13 +328,7 @@ std::size_t PlainWalk::Finish() {
   // The declaration part ends at the line's first colon, which must come
   // here: what a line may hold between the two is left to the general rules.
   if (at_ == end_ || *at_ != ':') return 0;
-  // A string result's wrapper passes the parameters on by name, which a few
-  // names cannot be passed on as; they take a prefix, by the general rules.
-  if (stringResult_ && std::any_of(params_, params_ + count_, [](const PaddedText& param) {
-        return IsClashingArgumentName(param.view().substr(0, param.view().find(':')));
-      })) {
-    return 0;
-  }
+  if (stringResult_ && AnyClashingArgument()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;
