@@ -110,7 +110,7 @@ void PutCParameters(Out& out, std::span<const PaddedText> mparams) {
     const std::size_t colon = FindColon(text);
     if (colon >= text.size()) continue;
     const ShortPaddedText type = MapCType(TypeWordAfter(text, colon), false);
-    out.Put(separator, type, ' ', text.substr(0, colon));
+    out.Put(separator, type, ' ', text.Prefix(colon));
     separator = ',';
   }
 }
@@ -124,7 +124,7 @@ void PutArgumentNames(Out& out, std::span<const PaddedText> mparams) {
     const std::size_t colon = FindColon(text);
     if (colon >= text.size()) continue;
     if (!first) out.Put(',');
-    out.Put(text.substr(0, colon));
+    out.Put(text.Prefix(colon));
     first = false;
   }
 }

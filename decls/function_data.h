@@ -25,22 +25,22 @@ class FunctionList;
 
 // The glue source's own names for a function, made with its record.
 class GlueNames {
-  // The pointer type, then the declared symbol: one text and a length,
-  // where two texts took 16 bytes a record more.
-  PaddedText text_;
+  // The pointer type, with the declared symbol right after it in the same
+  // text: a text and a length, where two texts took 16 bytes a record more.
+  PaddedText pointerType_;
   std::uint32_t symbolSize_ = 0;
 
  public:
   // PointerTypeName(fname), or that name with kClashPrefix in front when it
   // clashes with a name declared before the glue.
-  PaddedText pointerType() const { return text_.substr(0, text_.size() - symbolSize_); }
+  PaddedText pointerType() const { return pointerType_; }
   // The symbol the declarations file gives for the function, when it is one
   // the glue can use and differs from DllSymbolName(fname); empty otherwise.
-  PaddedText declaredSymbol() const { return text_.substr(text_.size() - symbolSize_); }
+  PaddedText declaredSymbol() const { return pointerType_.After(symbolSize_); }
   // `text` is the pointer type followed by the declared symbol, its last
   // `symbolSize` codes.
   void Set(PaddedText text, std::uint32_t symbolSize) {
-    text_ = text;
+    pointerType_ = text.Prefix(text.size() - symbolSize);
     symbolSize_ = symbolSize;
   }
 
@@ -70,8 +70,12 @@ struct FunctionData {
 
   // Whether the function returns a C string, which the glue hands on to
   // Monkey through a wrapper that makes a String of it. The length first: it
-  // rules out nearly every other record in one test.
-  bool HasStringResult() const { return rtype.size() == kStringResultType.size() && rtype == kStringResultType; }
+  // rules out nearly every other record in one test; a result type is
+  // nearly always the type word itself, which one more test tells.
+  bool HasStringResult() const {
+    return rtype.size() == kStringResultType.size() &&
+           (rtype.data() == kStringResultType.data() || rtype == kStringResultType);
+  }
 
   // The name the glue looks the function up by: the declared symbol, or
   // DllSymbolName(fname) where there is none.

@@ -23,7 +23,7 @@ struct SymbolPieces {
 // pieces of `fname`, so that it is never copied. Code by code: starts_with
 // went through compare and memcmp.
 inline SymbolPieces DllSymbolName(PaddedText fname) {
-  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.substr(2)};
+  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.From(2)};
   return {"", fname};
 }
 

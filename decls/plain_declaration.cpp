@@ -301,7 +301,8 @@ bool PlainWalk::ReadParameter(bool first) {
   // Blanks may follow a comma, not the "(".
   const bool afterBlank = !first && *at_ == ' ';
   if (afterBlank) {
-    while (at_ < end_ && *at_ == ' ') ++at_;
+    do ++at_;
+    while (at_ < end_ && *at_ == ' ');
   }
   if (count_ == kMaxPlainParameters) return false;
   char* const param = out_;
@@ -314,7 +315,7 @@ bool PlainWalk::ReadParameter(bool first) {
   // A name that clashes where the glue puts it is left to the general rules:
   // it is rare, and takes a prefix.
   const TextView name(param, static_cast<std::size_t>(out_ - param));
-  if (underscores == 0 ? IsClashingParameterName(name, copied.firstWord) : IsClashingParameterName(name)) return false;
+  if (IsClashingParameterName(name, underscores == 0 ? copied.firstWord : LoadWord(param))) return false;
   names_.See(*param);
   if (at_ == end_) return false;
   const TypeWord& suffix = TypeWordOf(*at_);

@@ -38,6 +38,13 @@ class PaddedText {
   constexpr PaddedText substr(std::size_t from, std::size_t count = TextView::npos) const {
     return {data_ + from, std::min(count, size_ - from)};
   }
+  // The first `count` codes, and the codes from `from` on, where the count
+  // is known to be at most the size: no bound to take.
+  constexpr PaddedText Prefix(std::size_t count) const { return {data_, count}; }
+  constexpr PaddedText From(std::size_t from) const { return {data_ + from, size_ - from}; }
+  // The `count` codes right after this one, for a text that is the first
+  // part of a longer padded text with that many codes more.
+  constexpr PaddedText After(std::size_t count) const { return {data_ + size_, count}; }
 
   friend constexpr bool operator==(const PaddedText& a, TextView b) { return a.view() == b; }
   friend constexpr bool operator==(const PaddedText& a, const PaddedText& b) { return a.view() == b.view(); }
