@@ -142,7 +142,7 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
 // its commas, with its blanks (the first and the last piece lose theirs on
 // the brackets' side, since the list between the brackets is trimmed first).
 Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts, Text& bareName) {
-  if (const std::size_t underscores = ReservedWordMatches(BareName(raw, bareName)); underscores != 0) {
+  if (const std::size_t underscores = ReservedPieceMatches(raw, bareName); underscores != 0) {
     // A reserved name holds no blank, so its text is the piece rewritten:
     // written again, behind its underscores.
     texts.DropLast(texts.Length() - offset);

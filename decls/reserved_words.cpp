@@ -5,17 +5,17 @@
 
 namespace quillstem {
 
-namespace {
-
-bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
-
-}  // namespace
+using reserved_detail::IsSuffix;
 
 TextView BareName(TextView piece, Text& room) {
   if (std::none_of(piece.begin(), piece.end(), IsSuffix)) return piece;
   room.clear();
   std::copy_if(piece.begin(), piece.end(), std::back_inserter(room), [](char code) { return !IsSuffix(code); });
   return room;
+}
+
+std::size_t reserved_detail::PieceMatches(TextView piece, Text& room) {
+  return ReservedWordMatches(BareName(piece, room));
 }
 
 // Sizes and first codes first: string_view's == calls memcmp for every
@@ -38,7 +38,7 @@ TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
 
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
-  const auto matches = [&room](TextView piece) { return ReservedWordMatches(BareName(piece, room.bareName)); };
+  const auto matches = [&room](TextView piece) { return ReservedPieceMatches(piece, room.bareName); };
   const bool anyReserved =
       std::any_of(room.pieces.begin(), room.pieces.end(), [&matches](TextView piece) { return matches(piece) > 0; });
   if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);

@@ -53,6 +53,24 @@ inline std::size_t ReservedWordMatches(TextView bareName) {
 // written into `room`.
 TextView BareName(TextView piece, Text& room);
 
+namespace reserved_detail {
+constexpr bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
+std::size_t PieceMatches(TextView piece, Text& room);
+}  // namespace reserved_detail
+
+// ReservedWordMatches of a piece's bare name. The piece's first code rules
+// out nearly every piece inline, before its bare name is made: a line of a
+// million parameters would otherwise make each.
+inline std::size_t ReservedPieceMatches(TextView piece, Text& room) {
+  if (piece.empty()) return 0;
+  const char first = piece.front();
+  if (!reserved_detail::IsSuffix(first) &&
+      reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
+    return 0;
+  }
+  return reserved_detail::PieceMatches(piece, room);
+}
+
 // Where EscapeReservedParams builds its result; the parser keeps it from line
 // to line.
 struct EscapeRoom {
