@@ -15,7 +15,8 @@ TextView BareName(TextView piece, Text& room) {
 }
 
 std::size_t reserved_detail::PieceMatches(TextView piece, Text& room) {
-  return ReservedWordMatches(BareName(piece, room));
+  const TextView bareName = BareName(piece, room);
+  return bareName.empty() ? 0 : ReservedWordMatches(bareName);
 }
 
 // Sizes and first codes first: string_view's == calls memcmp for every

@@ -35,15 +35,14 @@ std::size_t CountEqualWords(TextView name);
 
 }  // namespace reserved_detail
 
-// How many table entries `bareName` equals: the number of "_" its parameter
-// is given. A name is compared with the words only when some word has its
-// first code and its length, which rules out nearly every name inline
-// (handle, value, x; not scale, which is as long as short). Every parameter
-// name of every plain line comes here.
+// How many table entries `bareName`, which is not empty, equals: the number
+// of "_" its parameter is given. A name is compared with the words only when
+// some word has its first code and its length, which rules out nearly every
+// name inline (handle, value, x; not scale, which is as long as short).
+// Every parameter name of every plain line comes here.
 inline std::size_t ReservedWordMatches(TextView bareName) {
-  if (bareName.empty() || bareName.size() >= 16) return 0;
   const std::uint16_t lengths = reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(bareName.front())];
-  if ((lengths >> bareName.size() & 1u) == 0) return 0;
+  if (bareName.size() >= 16 || (lengths >> bareName.size() & 1u) == 0) return 0;
   return reserved_detail::CountEqualWords(bareName);
 }
 
