@@ -97,10 +97,26 @@ class FunctionList {
  public:
   // Records come in blocks that never move: appending is a pointer's step
   // and, once per block, one allocation, where a deque's nodes hold seven
-  // records. A block stays below the size from which allocators map memory
-  // of its own (AddressSanitizer's, under which the fuzzer runs, from
-  // 128 kB): a small file takes no mapping for its records.
-  static constexpr std::size_t kBlockRecords = 1024;
+  // records. The first block stays below the size from which allocators map
+  // memory of its own (AddressSanitizer's, under which the fuzzer runs,
+  // from 128 kB): a small file takes no mapping for its records. The blocks
+  // after it are four times as large, which a large file's page faults
+  // favour.
+  static constexpr std::size_t kFirstBlockRecords = 1024;
+  static constexpr std::size_t kBlockRecords = 4096;
+  static constexpr std::size_t BlockRecords(std::size_t block) {
+    return block == 0 ? kFirstBlockRecords : kBlockRecords;
+  }
+  // Where record `index` stands: its block, and its place in the block.
+  struct Place {
+    std::size_t block;
+    std::size_t offset;
+  };
+  static constexpr Place PlaceOf(std::size_t index) {
+    if (index < kFirstBlockRecords) return {0, index};
+    const std::size_t after = index - kFirstBlockRecords;
+    return {1 + after / kBlockRecords, after % kBlockRecords};
+  }
   // Blocks come from the default memory resource at the time the list is
   // made, which the driver may have set to one suited to long-lived memory.
   using Block = FunctionData*;
@@ -120,8 +136,10 @@ class FunctionList {
     Iterator() = default;
     // At record `index` of `blocks`, whose blocks are followed by an empty
     // one: past the last record the iterator holds no record at all.
-    Iterator(const Block* blocks, std::size_t index) : block_(blocks + index / kBlockRecords) {
-      Enter(index % kBlockRecords);
+    Iterator(const Block* blocks, std::size_t index) : blocks_(blocks) {
+      const Place place = PlaceOf(index);
+      block_ = blocks + place.block;
+      Enter(place.offset);
     }
     reference operator*() const { return *record_; }
     pointer operator->() const { return record_; }
@@ -143,9 +161,10 @@ class FunctionList {
     void Enter(std::size_t offset) {
       const FunctionData* const first = *block_;
       record_ = first == nullptr ? nullptr : first + offset;
-      blockEnd_ = first == nullptr ? nullptr : first + kBlockRecords;
+      blockEnd_ = first == nullptr ? nullptr : first + BlockRecords(static_cast<std::size_t>(block_ - blocks_));
     }
 
+    const Block* blocks_ = nullptr;
     const Block* block_ = nullptr;
     const FunctionData* record_ = nullptr;
     const FunctionData* blockEnd_ = nullptr;
@@ -155,8 +174,10 @@ class FunctionList {
   FunctionList(const FunctionList&) = delete;
   FunctionList& operator=(const FunctionList&) = delete;
   ~FunctionList() {
-    for (Block block : blocks_) {
-      if (block != nullptr) memory_->deallocate(block, kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+      if (blocks_[i] != nullptr) {
+        memory_->deallocate(blocks_[i], BlockRecords(i) * sizeof(FunctionData), alignof(FunctionData));
+      }
     }
   }
 
@@ -172,7 +193,10 @@ class FunctionList {
   Iterator end() const { return {blocks_.data(), size_}; }
   const FunctionData& front() const { return (*this)[0]; }
   const FunctionData& back() const { return (*this)[size_ - 1]; }
-  const FunctionData& operator[](std::size_t i) const { return blocks_[i / kBlockRecords][i % kBlockRecords]; }
+  const FunctionData& operator[](std::size_t i) const {
+    const Place place = PlaceOf(i);
+    return blocks_[place.block][place.offset];
+  }
 
  private:
   // Records are made by FunctionData::AddFunction alone, each one empty as
@@ -184,10 +208,11 @@ class FunctionList {
       // Room in the list first: a block is never allocated without a place
       // that gives it back.
       blocks_.reserve(blocks_.size() + 1);
-      void* const block = memory_->allocate(kBlockRecords * sizeof(FunctionData), alignof(FunctionData));
+      const std::size_t records = BlockRecords(blocks_.size() - 1);
+      void* const block = memory_->allocate(records * sizeof(FunctionData), alignof(FunctionData));
       next_ = static_cast<FunctionData*>(block);
       blocks_.back() = next_;
-      blockEnd_ = next_ + kBlockRecords;
+      blockEnd_ = next_ + records;
       blocks_.emplace_back(nullptr);
     }
     ++size_;

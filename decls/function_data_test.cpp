@@ -8,11 +8,13 @@
 namespace quillstem {
 namespace {
 
-// Records come in blocks; a list of any length is walked in order, also one
-// that ends just at a block's end or just after it.
+// Records come in blocks, a smaller one first; a list of any length is
+// walked in order, also one that ends just at a block's end or just after it.
 TEST(FunctionListTest, WalksEveryRecordInOrderAcrossBlocks) {
+  constexpr std::size_t kFirst = FunctionList::kFirstBlockRecords;
   constexpr std::size_t kBlock = FunctionList::kBlockRecords;
-  for (const std::size_t count : {std::size_t{1}, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock, 2 * kBlock + 3}) {
+  for (const std::size_t count : {std::size_t{1}, kFirst - 1, kFirst, kFirst + 1, kFirst + kBlock - 1, kFirst + kBlock,
+                                  kFirst + kBlock + 1, kFirst + 2 * kBlock + 3}) {
     std::optional<FunctionList> list;
     for (std::size_t i = 0; i < count; ++i) {
       FunctionData& record = FunctionData::AddFunction(list);
