@@ -52,7 +52,7 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record, std::siz
   static constexpr char kNativeHead[] = ")=\"";
   static constexpr char kNativeTail[] = "\"\r\n";
   const PaddedText fname = record.fname;
-  const bool stringResult = HasStringResult(record);
+  const bool stringResult = record.HasStringResult();
   // A string result is bound as a Monkey String, through the glue's wrapper
   // (a shorter word than the type word it replaces).
   const PaddedText resultType = stringResult ? kMonkeyString.text() : record.rtype;

@@ -192,7 +192,7 @@ void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
 void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
   bool helperWritten = false;
   for (const FunctionData& record : list) {
-    if (!HasStringResult(record)) continue;
+    if (!record.HasStringResult()) continue;
     if (!helperWritten) WriteLines(file, kStringHelper);
     helperWritten = true;
     WriteStringWrapper(file, record);

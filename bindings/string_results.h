@@ -3,14 +3,11 @@
 // String, and the module binds the Monkey function to that wrapper.
 #pragma once
 
-#include "decls/function_data.h"
 #include "text/text.h"
 
 namespace quillstem {
 
 // The wrapper of function F is kStringWrapperPrefix + F.
 inline constexpr TextView kStringWrapperPrefix = "qs_String_";
-
-inline bool HasStringResult(const FunctionData& record) { return record.HasStringResult(); }
 
 }  // namespace quillstem
