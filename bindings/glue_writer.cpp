@@ -61,7 +61,9 @@ constexpr TextView kTail[] = {
 // Before the string results' wrappers, once, where there is any: a NULL
 // result becomes an empty String rather than a crash.
 constexpr TextView kStringHelper[] = {
-    "", "String qs_String (LPCTSTR text)", "{", "\treturn text != NULL ? String (text) : String ();", "}",
+    "",  "String qs_String (LPCTSTR text)",
+    "{", "\treturn text != NULL ? String ((const unsigned char *) text) : String ();",
+    "}",
 };
 
 template <std::size_t N>

@@ -1,13 +1,31 @@
 #include "decls/buildable_names.h"
 
+#include <algorithm>
+
 #include "decls/parameter_names.h"
+#include "decls/type_suffixes.h"
 
 namespace quillstem {
+
+void CutObjectResult(FunctionData& record, FunctionList& list) {
+  const PaddedText name = record.fname;
+  const PaddedText beforeDot = name.Prefix(std::min(name.view().find('.'), name.size()));
+  if (beforeDot.size() == name.size() && beforeDot.view().find('*') == TextView::npos) return;
+  if (beforeDot.view().find('*') == TextView::npos) {
+    record.fname = beforeDot;
+  } else {
+    Text cut(beforeDot.view());
+    std::erase(cut, '*');
+    record.fname = list.Keep({cut});
+  }
+  if (record.rtype == kNoResultType) record.rtype = kIntegerType.From(1);
+}
 
 // Kept out of line: inlined into the parser at link time, these rules made it
 // too big for the parser's own small helpers to be inlined any longer, which
 // cost more than the call.
 [[gnu::noinline]] void MakeNamesBuildable(FunctionData& record, FunctionList& list) {
+  CutObjectResult(record, list);
   MendParameterNames(record, list);
   MendFunctionName(record);
 }

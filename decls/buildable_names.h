@@ -7,14 +7,25 @@
 
 namespace quillstem {
 
-// When the function's name cannot name the glue's pointer variable, the
-// record gets its native name (hasNativeName): the glue source names the
-// variable "qs_" + fname, and the module's function line binds the Monkey
-// name to that. Other records are left as they are.
-inline void MendFunctionName(FunctionData& record) { record.glue.hasNativeName = IsClashingFunctionName(record.fname); }
+// A function declared with an object type after its name
+// (`OpenFile.BBFile(...)`) or a "*" in it returns the object's address: the
+// name is cut at its first "." and loses every "*", as a parameter's is, and
+// a result type that was none becomes an Int. Other records are left as they
+// are.
+void CutObjectResult(FunctionData& record, FunctionList& list);
 
-// Parameter names (MendParameterNames), then the glue's name for the
-// function (MendFunctionName). A record that builds as it is stays the same.
+// When the function's name cannot name the glue's pointer variable (it
+// clashes with a name declared before the glue, or starts as the glue's own
+// names do), the record gets its native name (hasNativeName): the glue
+// source names the variable "qs_" + fname, and the module's function line
+// binds the Monkey name to that. Other records are left as they are.
+inline void MendFunctionName(FunctionData& record) {
+  record.glue.hasNativeName = IsClashingFunctionName(record.fname) || StartsWithGluePrefix(record.fname);
+}
+
+// The function's own name (CutObjectResult), then its parameters' names
+// (MendParameterNames), then the glue's name for the function
+// (MendFunctionName). A record that builds as it is stays the same.
 void MakeNamesBuildable(FunctionData& record, FunctionList& list);
 
 }  // namespace quillstem

@@ -50,6 +50,26 @@ constexpr std::size_t LastCodeAndLength(TextView name) {
 
 }  // namespace clashing_detail
 
+// The glue's own names (its string helper qs_String, the wrappers
+// qs_String_F, the renamed variables qs_F) all start so. A function or
+// parameter whose name starts so could hide or redeclare one of them, so such
+// a name is given this prefix once more, as a clashing one is.
+inline constexpr TextView kGluePrefix = "qs_";
+
+constexpr bool StartsWithGluePrefix(TextView name) { return name.starts_with(kGluePrefix); }
+
+// The same for a name read a word at a time: its first three codes are the
+// low three bytes of `firstWord` (a shorter name is followed there by a code
+// that ends it, never by a "_").
+constexpr bool StartsWithGluePrefix(std::uint64_t firstWord) {
+  return (firstWord & 0xFFFFFFu) == (std::uint64_t{'q'} | std::uint64_t{'s'} << 8 | std::uint64_t{'_'} << 16);
+}
+
+// The glue's C type for strings: a parameter of that name would make it name
+// the parameter for the rest of the typedef line, and every later string
+// parameter would lose its type.
+inline constexpr TextView kCStringTypeName = "LPCTSTR";
+
 // A function whose name is such cannot have a pointer variable of that name.
 inline bool IsClashingFunctionName(TextView fname) {
   return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPair(fname));
@@ -61,8 +81,11 @@ inline bool IsClashingPointerType(TextView pointerType) {
   return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPair(name));
 }
 
+// A parameter name that does not compile in the typedef line, or makes it
+// mean something else (the glue's own string type among them).
 inline bool IsClashingParameterName(TextView name) {
-  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPair(name));
+  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPair(name)) ||
+         name == kCStringTypeName;
 }
 
 // A parameter name that a string result's wrapper cannot pass on as it is,
@@ -78,7 +101,8 @@ inline bool IsClashingArgumentName(TextView name) {
   return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPairOf(firstWord));
 }
 [[gnu::always_inline]] inline bool IsClashingParameterName(TextView name, std::uint64_t firstWord) {
-  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPairOf(firstWord));
+  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPairOf(firstWord)) ||
+         name == kCStringTypeName;
 }
 // `typeFirstWord` holds the first eight codes after the pointer type's "LP".
 [[gnu::always_inline]] inline bool IsClashingPointerType(TextView pointerType, std::uint64_t typeFirstWord) {

@@ -14,6 +14,7 @@
 
 #include "decls/array_arena.h"
 #include "decls/library_symbol.h"
+#include "decls/pointer_types.h"
 #include "decls/type_suffixes.h"
 #include "text/padded_text.h"
 #include "text/text.h"
@@ -35,7 +36,8 @@ class GlueNames {
   // clashes with a name declared before the glue.
   PaddedText pointerType() const { return pointerType_; }
   // The symbol the declarations file gives for the function, when it is one
-  // the glue can use and differs from DllSymbolName(fname); empty otherwise.
+  // the glue can use and differs from DllSymbolName(fname), as the glue's
+  // string literals spell it (LiteralSpelling); empty otherwise.
   PaddedText declaredSymbol() const { return pointerType_.After(symbolSize_); }
   // `text` is the pointer type followed by the declared symbol, its last
   // `symbolSize` codes.
@@ -188,6 +190,15 @@ class FunctionList {
   // Arrays of a record's texts (its parameters), as long-lived as the texts.
   ArrayArena<PaddedText>& textArrays() { return textArrays_; }
 
+  // The records' pointer types so far, to tell a taken one: where `name` is
+  // or would go, and noting that record `record` has it there.
+  PointerTypeIndex::Slot FindPointerType(PaddedText name) const {
+    return pointerTypes_.Find(name, PointerTypeOfRecord{*this});
+  }
+  void AddPointerType(PaddedText name, PointerTypeIndex::Slot slot, std::size_t record) {
+    pointerTypes_.Add(name, slot, static_cast<std::uint32_t>(record), PointerTypeOfRecord{*this});
+  }
+
   std::size_t size() const { return size_; }
   Iterator begin() const { return {blocks_.data(), 0}; }
   Iterator end() const { return {blocks_.data(), size_}; }
@@ -219,8 +230,14 @@ class FunctionList {
     return *std::construct_at(next_++);
   }
 
+  struct PointerTypeOfRecord {
+    const FunctionList& list;
+    PaddedText operator()(std::uint32_t record) const { return list[record].glue.pointerType(); }
+  };
+
   TextArena texts_;
   ArrayArena<PaddedText> textArrays_;
+  PointerTypeIndex pointerTypes_;
   std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
   // The blocks and, last, an empty one, where iterators end.
   std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);

@@ -158,7 +158,7 @@ class ManyNames {
   std::size_t lastSlot_ = 0;
 };
 
-// Rules 1 and 2 alone: no name counts as repeated.
+// Rules 1 to 3 alone: no name counts as repeated.
 class NoNames {
  public:
   bool Contains(TextView /*name*/) const { return false; }
@@ -198,24 +198,53 @@ bool MayRepeatNames(std::span<const PaddedText> params) {
   return false;
 }
 
-// Rules 1 to 4 for an entry that needs at least one of them; returns the
-// final name, kept in the list as part of the entry's new text.
+// Rule 3 as the later rounds apply it: the name is taken where the glue puts
+// it. The first round also gives the prefix to a name that starts with it.
+bool IsTakenParameterName(TextView name, bool stringResult) {
+  return IsClashingParameterName(name) || (stringResult && IsClashingArgumentName(name));
+}
+
+bool NeedsGluePrefix(TextView name, bool stringResult) {
+  return StartsWithGluePrefix(name) || IsTakenParameterName(name, stringResult);
+}
+
+// Rule 4: "_" and the position, again while an earlier entry has that name.
+// Returns whether it changed the name.
 template <typename Earlier>
-[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier,
-                                     FunctionData& record, std::span<PaddedText>& mended, FunctionList& list) {
-  const std::size_t position = i + 1;
-  const TextView type = param.substr(scan.length);
-  Text room(param.substr(0, scan.length));
-  if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
-  if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
-  if (IsClashingParameterName(room) || (record.HasStringResult() && IsClashingArgumentName(room))) {
-    room.insert(0, kClashingParameterPrefix);
-  }
-  // One suffix normally suffices; `(a, a_3, a)` needs a second one, since the
-  // third entry's a_3 is taken.
+bool MakeUnrepeated(Text& room, std::size_t position, Earlier& earlier) {
+  bool changed = false;
   while (earlier.Contains(room)) {
     room.push_back('_');
     AppendPosition(room, position);
+    changed = true;
+  }
+  return changed;
+}
+
+// Which rules an entry goes through: all of them, or, for a line whose
+// names were mended one by one first, the repeated names' alone.
+enum class Rules { kAll, kRepeatsOnly };
+
+// The rules for an entry that needs at least one of them; returns the final
+// name, kept in the list as part of the entry's new text. A name that rule 4
+// changed may now be taken where the glue puts it (VK_OEM and VK_OEM give
+// VK_OEM_2, a macro), so rules 3 and 4 go on in rounds until one changes
+// nothing; the prefix alone is no reason for another one there, or it would
+// be added for ever.
+template <typename Earlier>
+[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier, Rules rules,
+                                     FunctionData& record, std::span<PaddedText>& mended, FunctionList& list) {
+  const std::size_t position = i + 1;
+  const bool stringResult = record.HasStringResult();
+  const TextView type = param.substr(scan.length);
+  Text room(param.substr(0, scan.length));
+  if (rules == Rules::kAll) {
+    if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
+    if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
+    if (NeedsGluePrefix(room, stringResult)) room.insert(0, kClashingParameterPrefix);
+  }
+  while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, stringResult)) {
+    room.insert(0, kClashingParameterPrefix);
   }
   if (room == param.substr(0, scan.length)) return param.substr(0, scan.length);
   if (mended.empty()) {
@@ -228,7 +257,7 @@ template <typename Earlier>
 }
 
 template <typename Earlier>
-void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
+void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier, Rules rules) {
   const std::span<const PaddedText> params = record.mparams;
   const bool stringResult = record.HasStringResult();
   // A copy of the record's views, made at the first entry that changes.
@@ -238,10 +267,9 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
     if (param.empty()) continue;
     const NameScan scan = ScanName(param);
     TextView name = param.substr(0, scan.length);
-    if (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) || IsClashingParameterName(name) ||
-        (stringResult && IsClashingArgumentName(name)) || earlier.Contains(name)) {
-      name = MendEntry(param, scan, i, earlier, record, mended, list);
-    }
+    const bool firstRules = rules == Rules::kAll && (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) ||
+                                                     NeedsGluePrefix(name, stringResult));
+    if (firstRules || earlier.Contains(name)) name = MendEntry(param, scan, i, earlier, rules, record, mended, list);
     earlier.Add(name, i);
   }
 }
@@ -251,15 +279,15 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier) {
 void MendParameterNames(FunctionData& record, FunctionList& list) {
   if (record.mparams.size() <= FewNames::kLimit) {
     FewNames earlier;
-    MendAll(record, list, earlier);
+    MendAll(record, list, earlier, Rules::kAll);
   } else {
-    // Rules 1 and 2 first; then rule 3 only where names may repeat, which
+    // Rules 1 to 3 first; then rule 4 only where names may repeat, which
     // long lines of generated names rarely do.
     NoNames none;
-    MendAll(record, list, none);
+    MendAll(record, list, none, Rules::kAll);
     if (MayRepeatNames(record.mparams)) {
       ManyNames earlier(record);
-      MendAll(record, list, earlier);
+      MendAll(record, list, earlier, Rules::kRepeatsOnly);
     }
   }
 }

@@ -12,12 +12,16 @@ namespace quillstem {
 //     every "*" is taken out (a pointer or bank, `p*`, stays an integer);
 //     a name left empty becomes "p" and the entry's 1-based position;
 //  2. a keyword of either language (IsRefusedKeyword) gets one "_" in front;
-//  3. a name that does not compile in the glue's typedef line
-//     (IsClashingParameterName: a macro, mostly) gets kClashingParameterPrefix
-//     in front; so does, for a function with a string result, a name that
-//     its wrapper cannot pass on (IsClashingArgumentName);
+//  3. a name that does not compile in the glue's typedef line, or changes its
+//     meaning (IsClashingParameterName: a macro, mostly, and the glue's string
+//     type), or starts with the glue's own prefix (StartsWithGluePrefix),
+//     gets kClashingParameterPrefix in front; so does, for a function with a
+//     string result, a name that its wrapper cannot pass on
+//     (IsClashingArgumentName);
 //  4. a name equal to the final name of an earlier entry gets "_" and its
-//     position appended, again until it equals none.
+//     position appended, again until it equals none. A name this changed
+//     goes through rules 3 (without the prefix test) and 4 again, until
+//     neither changes it.
 // Positions count every entry, empty ones included. Entries that need none
 // of this keep their texts, so a record that builds as it is stays the same.
 // Linear in the number of parameters, however many there are.

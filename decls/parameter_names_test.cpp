@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{{"MAX_PATH:Int", "GL_TRUE:Float"}, {"qs_MAX_PATH:Int", "qs_GL_TRUE:Float"}},
         MendCase{{"MAX_PATH*:Int", "o.CSIDL_APPDATA:Int", "max_path:Int"},
                  {"qs_MAX_PATH:Int", "o:Int", "max_path:Int"}},
-        MendCase{{"GL_TRUE:Int", "qs_GL_TRUE:Int"}, {"qs_GL_TRUE:Int", "qs_GL_TRUE_2:Int"}},
+        // The glue's own names: its prefix, and its string type.
+        MendCase{{"GL_TRUE:Int", "qs_GL_TRUE:Int"}, {"qs_GL_TRUE:Int", "qs_qs_GL_TRUE:Int"}},
+        MendCase{{"qs_String:CStringNative", "qs_:Int", "qs:Int"},
+                 {"qs_qs_String:CStringNative", "qs_qs_:Int", "qs:Int"}},
+        MendCase{{"LPCTSTR:Int", "s:CStringNative"}, {"qs_LPCTSTR:Int", "s:CStringNative"}},
         // 4: repeated names.
         MendCase{{"H:Int", "W:Int", "E:Int", "O:Int", "W:Int"}, {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         MendCase{{"a:Int", "a:Int", "a_2:Int"}, {"a:Int", "a_2:Int", "a_2_3:Int"}},
@@ -78,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{{"_end:Int", "End:Int"}, {"_end:Int", "_End:Int"}},
         MendCase{{"_End:Int", "End:Int"}, {"_End:Int", "_End_2:Int"}},
         // A suffix that is itself taken gets another.
-        MendCase{{"a:Int", "a_3:Int", "a:Int"}, {"a:Int", "a_3:Int", "a_3_3:Int"}}));
+        MendCase{{"a:Int", "a_3:Int", "a:Int"}, {"a:Int", "a_3:Int", "a_3_3:Int"}},
+        // A suffix that makes a name taken where the glue puts it: rules 3 and 4
+        // again, without the prefix test of the first round.
+        MendCase{{"VK_OEM:Int", "VK_OEM:Int"}, {"VK_OEM:Int", "qs_VK_OEM_2:Int"}},
+        MendCase{{"MAX_PATH:Int", "MAX_PATH:Int"}, {"qs_MAX_PATH:Int", "qs_MAX_PATH_2:Int"}},
+        MendCase{{"VK_OEM:Int", "VK_OEM:Int", "qs_VK_OEM_2:Int"},
+                 {"VK_OEM:Int", "qs_VK_OEM_2:Int", "qs_qs_VK_OEM_2:Int"}},
+        MendCase{{"VK_OEM:Int", "qs_VK_OEM_2:Int", "VK_OEM:Int", "VK_OEM_3:Int"},
+                 {"VK_OEM:Int", "qs_qs_VK_OEM_2:Int", "qs_VK_OEM_3:Int", "qs_VK_OEM_3_4:Int"}}));
 
 // A string result's wrapper passes its parameters on by name, which a name
 // that stands for nothing where the glue is cannot be; the typedef line alone
@@ -89,7 +101,10 @@ TEST(MendParameterNamesTest, NamesAStringResultCannotPassOn) {
   EXPECT_THAT(Mend({"IN:Int", "OUT:CStringNative", "far:Int"}, "Int"),
               testing::ElementsAre("IN:Int", "OUT:CStringNative", "far:Int"));
   EXPECT_THAT(Mend({"IN:Int", "qs_IN:Int", "MAX_PATH:Int"}, "CStringNative"),
-              testing::ElementsAre("qs_IN:Int", "qs_IN_2:Int", "qs_MAX_PATH:Int"));
+              testing::ElementsAre("qs_IN:Int", "qs_qs_IN:Int", "qs_MAX_PATH:Int"));
+  // A suffix that makes a name the wrapper cannot pass on.
+  EXPECT_THAT(Mend({"OUT:Int", "OUT_2:Int", "OUT:Int"}, "CStringNative"),
+              testing::ElementsAre("qs_OUT:Int", "OUT_2:Int", "qs_OUT_3:Int"));
 }
 
 // Past the few entries compared pairwise the earlier names are hashed; the

@@ -8,6 +8,7 @@
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
+#include "decls/usable_names.h"
 
 namespace quillstem {
 
@@ -213,7 +214,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   const std::size_t mark = NextInHead(left, 0);
   const bool headHasMark = mark < left.size() && IsTypeMark(left[mark]);
   const std::size_t open = headHasMark ? NextBracket(left, mark + 1) : mark;
-  if (open == left.size() || left[open] == ')') ThrowMissingBrackets(left);
+  if (open == left.size() || left[open] == ')') ThrowWithDeclaration("Missing brackets in ", left);
 
   texts.Begin();
   const TextView head = left.substr(0, open);
@@ -221,7 +222,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   const ResultType rtype =
       headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts) : ResultType{kNoResultType, std::nullopt};
   const TextView rest = left.substr(open + 1);
-  if (ParseParameters(rest, texts) == rest.size()) ThrowMissingBrackets(left);
+  if (ParseParameters(rest, texts) == rest.size()) ThrowWithDeclaration("Missing brackets in ", left);
   const PaddedText text = texts.Finish();
 
   record.fname = View(text, fname);
@@ -230,16 +231,17 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
   record.mparams = params;
   MakeNamesBuildable(record, *list);
+  if (!HasUsableNames(record)) ThrowWithDeclaration("Unusable name in ", left);
   // After the name rules, which may keep texts of their own: the names are
   // made from the final `fname`.
-  KeepGlueNames(record, declaredSymbol, texts);
+  KeepGlueNames(record, declaredSymbol, *list);
 }
 
 // The message shows the declaration as the suffix rewriting saw it: with its
 // reserved names escaped and everything after the escaped list's ")" gone.
-void FunctionLineParser::ThrowMissingBrackets(TextView left) {
+void FunctionLineParser::ThrowWithDeclaration(TextView message, TextView left) {
   RewriteSuffixes(EscapeReservedParams(left, escaped_), rewritten_);
-  throw FatalError(Join({"Missing brackets in ", rewritten_, "!"}));
+  throw FatalError(Join({message, rewritten_, "!"}));
 }
 
 }  // namespace quillstem

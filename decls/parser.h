@@ -17,7 +17,10 @@ class FunctionLineParser {
  public:
   // `left` is the raw line before its first colon, e.g. `dxSetValue%(h%, v#)`.
   // Appends the record to `list` first, then fills it; a declaration without a
-  // "(" before its first ")" throws FatalError("Missing brackets in ...!").
+  // "(" before its first ")" throws FatalError("Missing brackets in ...!"),
+  // one whose names cannot stand in the outputs once the name rules have
+  // made what they can of them (IsUsableName) FatalError("Unusable name in
+  // ...!").
   // `declaredSymbol` is what the line declares after its colon
   // (DeclaredSymbol), kept with the record as the glue's lookup name.
   void ParseFunctionLine(TextView left, TextView declaredSymbol, std::optional<FunctionList>& list);
@@ -31,7 +34,7 @@ class FunctionLineParser {
 
  private:
   std::size_t ParseParameters(TextView rest, TextArena& texts);
-  [[noreturn]] void ThrowMissingBrackets(TextView left);
+  [[noreturn]] void ThrowWithDeclaration(TextView message, TextView left);
 
   std::vector<Piece> params_;
   Text bareName_;

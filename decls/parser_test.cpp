@@ -40,11 +40,11 @@ TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;
   parser.ParseFunctionLine(" dxGetValue#(a%)", {}, list);
-  parser.ParseFunctionLine("Other\xFF()", {}, list);
+  parser.ParseFunctionLine("Other_9()", {}, list);
   EXPECT_EQ((*list)[0].symbol().Joined(), "dGetValue");
   EXPECT_EQ((*list)[0].glue.pointerType(), "LPDGETVALUE");
-  EXPECT_EQ((*list)[1].symbol().Joined(), "Other\xFF");
-  EXPECT_EQ((*list)[1].glue.pointerType(), "LPOTHERx");
+  EXPECT_EQ((*list)[1].symbol().Joined(), "Other_9");
+  EXPECT_EQ((*list)[1].glue.pointerType(), "LPOTHER_9");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,14 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A pointer's "*" would break both generated sources.
         ParseCase{"Ptr(p*)", "Ptr", "Void", {"p:Int"}}, ParseCase{"Foo%%(a%)", "Foo", "Int:Int", {"a:Int"}},
         ParseCase{"Foo % ( a % ,b )", "Foo", "Int", {"a :Int", "b:Int"}},
-        ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}}, ParseCase{"(a%)", "", "Void", {"a:Int"}},
+        ParseCase{"Foo%(a%)(b%)", "Foo", "Int", {"a:Int"}},
         // A colon of the caller's own is taken like a rewritten suffix.
         ParseCase{"F :  Int  (a)", "F", "Int", {"a:Int"}},
         ParseCase{"Foo(type%, min#)", "Foo", "Void", {"_type:Int", "min:Float"}},
         ParseCase{"Foo(method)", "Foo", "Void", {"__method:Int"}},
         ParseCase{"Foo(ty%pe)", "Foo", "Void", {"_ty:Intpe"}}, ParseCase{"Foo(a% b)", "Foo", "Void", {"a:Int b"}},
         ParseCase{"Foo( , )", "Foo", "Void", {"", ""}},
-        ParseCase{"dx Set Value#(v#)", "dx Set Value", "Float", {"v:Float"}},
         ParseCase{"\tFoo\t$\t(\ts\t$\t)", "Foo", "CStringNative", {"s\t:CStringNative"}},
         ParseCase{"Foo(a$%#)", "Foo", "Void", {"a:CStringNative:Int:Float"}},
         // Names that cannot be parameters are mended after the
@@ -80,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"dGeomSyncEntity( geom%,entity.Entity )", "dGeomSyncEntity", "Void", {"geom:Int", "entity:Int"}},
         ParseCase{"api_GetOpenFileName% (pOpenfilename*)", "api_GetOpenFileName", "Int", {"pOpenfilename:Int"}},
         ParseCase{"F(%, #)", "F", "Void", {"p1:Int", "p2:Float"}},
+        // A function that returns an object returns its address.
+        ParseCase{"OpenFile.BBFile( filename$ )", "OpenFile", "Int", {"filename:CStringNative"}},
+        ParseCase{"Next*(e.Entity)", "Next", "Int", {"e:Int"}}, ParseCase{"First.Entity#()", "First", "Float", {""}},
+        ParseCase{"Pick.Entity*%.x(a)", "Pick", "Int.x", {"a:Int"}},
         // The table's own escapes come first and stay.
         ParseCase{"Foo(int%, Int%)", "Foo", "Void", {"_int:Int", "_Int:Int"}},
         ParseCase{"Foo(int%, _int%)", "Foo", "Void", {"_int:Int", "_int_2:Int"}}));
@@ -97,6 +100,31 @@ TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
   EXPECT_TRUE((*list)[1].glue.hasNativeName);
   EXPECT_FALSE((*list)[2].glue.hasNativeName);
   EXPECT_FALSE((*list)[3].glue.hasNativeName);
+}
+
+TEST(ParseFunctionLineTest, TheGluesOwnNamesAreTaken) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  parser.ParseFunctionLine("qs_String%()", {}, list);
+  parser.ParseFunctionLine("qs_String_A(a)", {}, list);
+  parser.ParseFunctionLine("qsString(a)", {}, list);
+  EXPECT_TRUE((*list)[0].glue.hasNativeName);
+  EXPECT_TRUE((*list)[1].glue.hasNativeName);
+  EXPECT_FALSE((*list)[2].glue.hasNativeName);
+}
+
+// One pointer type for two typedef lines would not compile; two records
+// with the same line may share it.
+TEST(ParseFunctionLineTest, PointerTypesOfOtherTypedefsAreMadeApart) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  for (TextView left : {"R%()", "r#()", "dxR%()", "dR%( )", "R_2%(a)", "R#()", "R%(a)", "dr%(a)"}) {
+    parser.ParseFunctionLine(left, {}, list);
+  }
+  std::vector<TextView> pointerTypes;
+  for (const FunctionData& record : *list) pointerTypes.push_back(record.glue.pointerType());
+  EXPECT_THAT(pointerTypes,
+              testing::ElementsAre("LPR", "LPR_2", "LPDR", "LPDR", "LPR_2_5", "LPR_6", "LPR_7", "LPDR_8"));
 }
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
@@ -170,6 +198,42 @@ INSTANTIATE_TEST_SUITE_P(Declarations, MissingBracketsTest,
                                          MissingBracketsCase{"", "Missing brackets in !"},
                                          MissingBracketsCase{"Foo)", "Missing brackets in Foo)!"},
                                          MissingBracketsCase{"F)o(a#)", "Missing brackets in F)o(a:Float)!"}));
+
+// After the name rules, a name that is no identifier cannot stand in either
+// output: the declaration is shown as the missing brackets' message shows it.
+TEST(UnusableNameTest, IsFatal) {
+  const MissingBracketsCase cases[] = {
+      {"(a%)", "Unusable name in (a:Int)!"},
+      {"dx Set Value#(v#)", "Unusable name in dx Set Value:Float(v:Float)!"},
+      {"f/*\"; /*/%(a%)", "Unusable name in f/*\"; /*/:Int(a:Int)!"},
+      {"3d(a)", "Unusable name in 3d(a)!"},
+      {"F(a, 3d%)", "Unusable name in F(a, 3d:Int)!"},
+      {"F(a-b)", "Unusable name in F(a-b)!"},
+      {"F(a b%,type)", "Unusable name in F(a b:Int,_type)!"},
+      {"Caf\xE9()", "Unusable name in Caf\xE9()!"},
+      {"F(\xE9t\xE9)", "Unusable name in F(\xE9t\xE9)!"},
+      {".Entity()", "Unusable name in .Entity()!"},
+      {"*%(a)", "Unusable name in *:Int(a)!"},
+      {"F(a?)", "Unusable name in F(a?)!"},
+  };
+  for (const MissingBracketsCase& c : cases) {
+    std::optional<FunctionList> list;
+    try {
+      FunctionLineParser().ParseFunctionLine(c.left, {}, list);
+      ADD_FAILURE() << "no fatal error for " << ToUtf8(c.left);
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.message(), c.message);
+    }
+  }
+}
+
+// Blanks at a name's ends are no part of it: such names build as they are.
+TEST(UnusableNameTest, BlanksAtTheEndsAreNoPartOfTheName) {
+  std::optional<FunctionList> list;
+  FunctionLineParser parser;
+  parser.ParseFunctionLine("F(a %, b\t#)", {}, list);
+  EXPECT_THAT(list->back().mparams, testing::ElementsAre("a :Int", "b\t:Float"));
+}
 
 TEST(ParseFunctionLineTest, FirstParseMayFailAndStillCreateTheList) {
   std::optional<FunctionList> list;

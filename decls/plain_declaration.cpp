@@ -40,10 +40,22 @@ Word LoadBefore(const char* at, const char* end) {
   return LoadWord(end - kWordSize) >> (8 * (kWordSize - left));
 }
 
-// The codes a name stops at: every code below "0" (blanks, "(", ")", ",",
-// the suffixes, "." and "*", and the zero bytes past the text's end) and the
-// colon, which ends the declaration.
-Word FlagStops(Word word) { return FlagBytesBelow<'0'>(word) | FlagBytesEqual(word, ':'); }
+// The codes a name stops at: every code but the ASCII letters, digits and
+// "_", which are all a name may hold (the colon that ends the declaration,
+// blanks, brackets, suffixes, "." and "*", and the zero bytes past the
+// text's end among them). Each test is made on the low seven bits of a
+// byte, where adding the range's bounds never carries into the next byte,
+// so every flag is exact; codes from 128 on are flagged by their high bit.
+Word FlagStops(Word word) {
+  constexpr Word kHigh = 0x8080808080808080u;
+  constexpr Word kOnes = 0x0101010101010101u;
+  const Word low = word & ~kHigh;
+  const Word folded = low | kOnes * 0x20;  // "A" to "Z" become "a" to "z"
+  const Word letters = (folded + kOnes * (0x80 - 'a')) & ~(folded + kOnes * (0x80 - 'z' - 1));
+  const Word digits = (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1));
+  const Word notUnderscore = (low ^ kOnes * '_') + kOnes * 0x7F;
+  return (word | (~(letters | digits) & notUnderscore)) & kHigh;
+}
 
 struct Name {
   std::size_t length;
@@ -175,10 +187,11 @@ std::optional<PlainSymbol> PlainDefaultSymbol(const char* at, const char* end, c
 
 // DeclaredSymbol for the codes from `at`, right after a plain line's colon,
 // as the line reader's buffer holds them. Nothing at all, for the line to go
-// the long way, where the buffer may differ from the line or the answer lies
-// beyond `end`: blanks to skip (a carriage return among them, which the line
-// reader drops), a carriage return in the symbol, a symbol not closed before
-// `end`.
+// the long way, where the buffer may differ from the line, the answer lies
+// beyond `end` or the symbol needs more than a copy: blanks to skip (a
+// carriage return among them, which the line reader drops), blanks to trim
+// or a control code inside the quotes, a "?" (which the glue's literals may
+// have to escape), a symbol not closed before `end`.
 std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
   if (at == end || IsBlank(*at)) return std::nullopt;
   if (*at != '"') return PlainSymbol{{}, at};
@@ -186,14 +199,17 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
   const char* const symbol = ++at;
   for (; at < end; at += kWordSize) {
     const Word word = LoadBefore(at, end);
-    const Word stops = FlagBytesEqual(word, '"') | FlagBytesEqual(word, '\\') | FlagBytesBelow<32>(word);
+    const Word stops =
+        FlagBytesEqual(word, '"') | FlagBytesEqual(word, '\\') | FlagBytesEqual(word, '?') | FlagBytesBelow<32>(word);
     if (stops == 0) continue;
     const char* const stop = at + FirstFlaggedByte(stops);
-    if (stop >= end || *stop == '\r') return std::nullopt;
-    // A backslash or a control code (a line end among them) before any
-    // closing quote: the line declares no symbol the glue can take.
-    if (*stop != '"') return PlainSymbol{{}, stop};
-    return PlainSymbol{TextView(symbol, static_cast<std::size_t>(stop - symbol)), stop + 1};
+    if (stop >= end || (*stop != '"' && *stop != '\\')) return std::nullopt;
+    // A backslash before any closing quote: the line declares no symbol the
+    // glue can take.
+    if (*stop == '\\') return PlainSymbol{{}, stop};
+    const TextView declared(symbol, static_cast<std::size_t>(stop - symbol));
+    if (!declared.empty() && (declared.front() == ' ' || declared.back() == ' ')) return std::nullopt;
+    return PlainSymbol{declared, stop + 1};
   }
   return std::nullopt;
 }
@@ -253,9 +269,12 @@ class PlainWalk {
   NameWatch names_;
 };
 
+// A name that starts with a digit is no name; the general rules refuse it.
+bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstWord & 0xFF) - '0') < 10; }
+
 bool PlainWalk::ReadHead() {
   const Name name = CopyName(at_, end_, out_);
-  if (name.length == 0) return false;
+  if (name.length == 0 || StartsWithDigit(name.firstWord)) return false;
   fname_ = room_.Text(out_, out_ + name.length);
   fnameFirstWord_ = name.firstWord;
   out_ += name.length;
@@ -308,14 +327,15 @@ bool PlainWalk::ReadParameter(bool first) {
   char* const param = out_;
   const Name copied = CopyName(at_, end_, out_);
   const std::size_t length = copied.length;
-  if (length == 0) return false;
+  if (length == 0 || StartsWithDigit(copied.firstWord)) return false;
   const std::size_t underscores = UnderscoresOf(TextView(at_, length), afterBlank);
   out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
   at_ += length;
-  // A name that clashes where the glue puts it is left to the general rules:
-  // it is rare, and takes a prefix.
+  // A name that clashes where the glue puts it, or starts as the glue's own
+  // names do, is left to the general rules: it is rare, and takes a prefix.
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   if (IsClashingParameterName(name, underscores == 0 ? copied.firstWord : LoadWord(param))) return false;
+  if (StartsWithGluePrefix(copied.firstWord)) return false;
   names_.See(*param);
   if (at_ == end_) return false;
   const TypeWord& suffix = TypeWordOf(*at_);
@@ -342,6 +362,10 @@ std::size_t PlainWalk::Finish() {
   out_ = WritePointerTypeName(fallback, out_);
   const TextView pointerType(glueNames, static_cast<std::size_t>(out_ - glueNames));
   if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
+  // So is one that an earlier record has: whether the two typedef lines
+  // agree is for the general rules to tell.
+  const PointerTypeIndex::Slot typeSlot = list_->FindPointerType(room_.Text(glueNames, out_));
+  if (typeSlot.found) return 0;
   out_ = CopyShort(declared->declared, out_);
 
   // Everything is known to be right: the commit.
@@ -351,8 +375,9 @@ std::size_t PlainWalk::Finish() {
   record.rtype = rtype_;
   record.mparams = list_->textArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
+  list_->AddPointerType(record.glue.pointerType(), typeSlot, list_->size() - 1);
   if (names_.MayRepeat()) MendParameterNames(record, *list_);
-  record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_);
+  record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
   return static_cast<std::size_t>(declared->end - line_);
 }
 

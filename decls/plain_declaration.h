@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // The walk is the fast path beside the general one, and must give exactly
 // what the general rules give. What holds the two equal: in
 // plain_declaration_test.cpp, the table of plain lines, the lines it must
-// leave alone and 20,000 random near-plain lines compared record for
+// leave alone and 60,000 random near-plain lines compared record for
 // record; in reader_test.cpp, a file read whole (most lines the walk's) and
 // a byte at a time (every line the general rules'); the fuzzer, which runs
 // every input both ways (tests/fuzz); and tools/compare-builds, which

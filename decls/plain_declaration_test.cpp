@@ -89,9 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Faces%(H%, W%, E%, O%, W%):x", "Faces", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
         PlainCase{"F(type,method):\"F\"", "F", "Void", {"_type:Int", "__method:Int"}},
-        // Codes from 128 on are name codes, and names of eight codes and
-        // more are read a word at a time.
-        PlainCase{"Other\xFF\xB5(\xE9t\xE9%):x", "Other\xFF\xB5", "Void", {"\xE9t\xE9:Int"}},
+        // Names of eight codes and more are read a word at a time.
         PlainCase{"A12345678(abcdefgh, abcdefghijklmnopq#):\"A12345678\"",
                   "A12345678",
                   "Void",
@@ -104,9 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"dxDraw(a):\"dDraw\"\r\n", "dxDraw", "Void", {"a:Int"}, "dDraw"},
         PlainCase{"dxDraw(a):\"D\xE9\"", "dxDraw", "Void", {"a:Int"}, "D\xE9"},
         PlainCase{"dxDraw(a):\"a\\b\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
-        PlainCase{"dxDraw(a):\"a\tb\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
-        PlainCase{"dxDraw(a):\"ab\nG():\"x\"", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        PlainCase{"dxDraw(a):\"Get Draw\"", "dxDraw", "Void", {"a:Int"}, "Get Draw"},
         PlainCase{"dxDraw(a):dDraw", "dxDraw", "Void", {"a:Int"}, "dDraw"},
+        // A name that starts as the glue's own do takes the native name.
+        PlainCase{"qs_String%(a):\"x\"", "qs_String", "Int", {"a:Int"}},
+        PlainCase{"qsx_String%(qsx):\"x\"", "qsx_String", "Int", {"qsx:Int"}},
         // Names that only a string result's wrapper cannot pass on.
         PlainCase{"Arrow%(IN, OUT):\"Arrow\"", "Arrow", "Int", {"IN:Int", "OUT:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
@@ -147,6 +147,19 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo(a, MAX_PATH):x",                        // a name that clashes where the glue puts it
       "Context(a, b):x",                           // a pointer type that clashes
       "Arrow$(IN, OUT):x",                         // names a string result cannot pass on
+      "Foo(a, LPCTSTR):x",                         // the glue's string type
+      "Foo(a, qs_String):x",                       // a name that starts as the glue's own
+      "Other\xFF(a):x",                            // codes from 128 on
+      "Foo(\xE9t\xE9):x",
+      "Foo(a-b):x",  // a code that no name holds
+      "3d(a):x",     // a digit first
+      "Foo(a, 3d):x",
+      "Foo(a):\"a\tb\"",         // a control code inside the symbol
+      "Foo(a):\"ab\nG():\"x\"",  // a line's end inside it
+      "Foo(a):\" GetFoo\"",      // blanks at its ends
+      "Foo(a):\"GetFoo \"",
+      "Foo(a):\"a?\?/\"",  // question marks, which a literal may escape
+      "Foo(a):\"?Foo@@YAXH@Z\"",
   };
   for (TextView line : lines) {
     std::optional<FunctionList> list;
@@ -178,8 +191,9 @@ TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
 // every line the plain walk takes gives what the general rules give.
 TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
   const std::vector<std::string> names = {
-      "dxF",      "F",         "dx",  "",  " G",  "dx\xE9\xFF", "Name\xB5",        "FindWindow", "type",
-      "abcdefgh", "abcdefghi", "x.y", "0", "A_1", "Create",     "dxSetValue12345", "Context"};
+      "dxF",     "F",        "dx",        "",    " G", "dx\xE9\xFF", "Name\xB5", "FindWindow",
+      "type",    "abcdefgh", "abcdefghi", "x.y", "0",  "A_1",        "Create",   "dxSetValue12345",
+      "Context", "qs_F",     "dxG",       "Get", "_",  "G1"};
   const std::vector<std::string> suffixes = {"", "", "%", "#", "$", " %", "%%", "*", ":"};
   const std::vector<std::string> params = {"x",
                                            "x%",
@@ -217,18 +231,26 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
                                            ":",
                                            "MAX_PATH",
                                            "WIN32",
-                                           "IN"};
+                                           "IN",
+                                           "LPCTSTR",
+                                           "qs_String",
+                                           "3d",
+                                           "count",
+                                           "n1",
+                                           "_",
+                                           "Z"};
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
   const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
-  const std::vector<std::string> symbols = {"\"x\"",    "\"x\"",    "\"x\"",    "\"x\"", "\"x\"",    "\"dF\"",
-                                            "\"F\"",    "\"\"",     " \"x\"",   "x",     "\"a\\b\"", "\"\t\"",
-                                            "\"a\rb\"", "\"\xE9\"", "\"_F@8\"", "\"x"};
+  const std::vector<std::string> symbols = {"\"x\"",     "\"x\"",    "\"x\"",    "\"x\"", "\"x\"",    "\"dF\"",
+                                            "\"F\"",     "\"\"",     " \"x\"",   "x",     "\"a\\b\"", "\"\t\"",
+                                            "\"a\rb\"",  "\"\xE9\"", "\"_F@8\"", "\"x",   "\" x\"",   "\"x\t\"",
+                                            "\"a?\?/\"", "\"?F@@\"", "\"G x\""};
   std::mt19937 rng(20240601);
   const auto pick = [&rng](const std::vector<std::string>& pool) {
     return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
   };
   int taken = 0;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 60000; ++i) {
     std::string line = pick(names) + pick(suffixes) + "(";
     const int count = std::uniform_int_distribution<int>(0, 17)(rng);
     for (int n = 0; n < count; ++n) line += (n == 0 ? "" : pick(separators)) + pick(params);
@@ -246,7 +268,7 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
   }
   // Enough lines of each kind to be a test at all.
   EXPECT_GT(taken, 500);
-  EXPECT_LT(taken, 18000);
+  EXPECT_LT(taken, 54000);
 }
 
 }  // namespace

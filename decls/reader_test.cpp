@@ -70,12 +70,6 @@ const FileCase kFileCases[] = {
     {"CommentWithColonsBracketsQuotes", "; F%(a):\"x\" \"\nA():\"a\"\n;:\n"sv, {"A"}, {}},
     {"CommentAfterBlanksAndControlCodes", "\x01\x1F ;x\nA():\"a\"\n"sv, {"A"}, {}},
     {"BomBeforeLibraryLine", "\xEF\xBB\xBF.lib \"q.dll\"\nA():\"a\"\n"sv, {}, {kNoColon, "\xEF\xBB\xBF.lib \"q.dll\""}},
-    {"BomBeforeFunctionLine",
-     "\xEF\xBB\xBF"
-     "A():\"a\"\n"sv,
-     {"\xEF\xBB\xBF"
-      "A"},
-     {}},
     {"CrOnlyFileIsOneLine", ".lib \"q.dll\"\rA():\"a\"\rB():\"b\"\r"sv, {}, {}},
     {"ZeroByteEndsALine", "A():\"a\"\0B():\"b\"\0"sv, {"A", "B"}, {}},
     {"ColonCutsTheLine", "A%(x%):\"dA\" ; :B(y)\n"sv, {"A"}, {}},
@@ -161,6 +155,21 @@ std::vector<Text> Records(const std::optional<FunctionList>& list) {
 // and every one goes the long way; read whole, most take the plain walk.
 // Between the two, lines straddle refills at every point. All give the same
 // records and stops.
+// The byte order mark's codes become part of the first name, which no
+// output could take: the run ends there, before any output is opened.
+TEST(ReadDeclarationsTest, ByteOrderMarkBeforeAFunctionLineIsFatal) {
+  try {
+    Read(
+        "\xEF\xBB\xBF"
+        "A():\"a\"\n"sv);
+    FAIL() << "no fatal error";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message(),
+              "Unusable name in \xEF\xBB\xBF"
+              "A()!");
+  }
+}
+
 TEST(ReadDeclarationsTest, SameRecordsHoweverTheFileArrives) {
   const std::string_view file =
       "; header\r\n.lib \"quillstem.dll\"\r\n"
@@ -174,7 +183,7 @@ TEST(ReadDeclarationsTest, SameRecordsHoweverTheFileArrives) {
       "  Spaced%( a ):\"x\"\r\n"
       "Odd%(p*, e.Entity, ,):\"x\"\n"
       "Cr\r%(a%):\"x\"\n"
-      "High\xE9\xB5(\xFFx%):\"x\"\n"
+      "High_9(x%):\"x\"\n"
       "dxTail%(a%) tail:\"x\" more\n"
       "api_Get%():\"GetActiveWindow\"\r\n"
       "Blanks%(a): \t\"Blanks@4\"\r\n"

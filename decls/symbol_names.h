@@ -17,10 +17,21 @@ namespace quillstem {
 
 // The symbol a function line declares in `rest`, the line after its first
 // colon: with the blanks (codes of 32 or less) at its start skipped, the
-// text between a double quote and the next one. Nothing when the line
-// declares none the glue can take into a C string as it is: no quotes, an
-// empty text, or one holding a backslash or a code below 32.
+// text between a double quote and the next one, without the blanks at its
+// ends (no library exports a name with a blank at either end). Nothing when
+// the line declares none the glue can take into a C string as it is: no
+// quotes, an empty text, or one holding a backslash or a code below 32.
 TextView DeclaredSymbol(TextView rest);
+
+// How many codes LiteralSpelling adds: one "\" before every "?" that
+// follows a "?".
+std::size_t LiteralEscapes(TextView symbol);
+
+// `symbol` as a C++ string literal holds it, at `out`; returns its end.
+// Two question marks in a row would start a trigraph in the ISO modes of
+// C++ before C++17 (`??/` is a backslash there), so the second of each pair
+// is written `\?`, which every mode reads as a "?".
+char* WriteLiteralSpelling(TextView symbol, char* out);
 
 // The declared symbol as the record keeps it: nothing where it is the name
 // the glue would look up anyway (DllSymbolName(fname)), or too long to keep.
@@ -82,8 +93,18 @@ inline char* WritePointerTypeName(const SymbolPieces& symbol, char* out) {
 
 // Fills the record's pointer type (from its `fname`: PointerTypeName, with
 // GlueNames::kClashPrefix in front where that name clashes) and its declared
-// symbol. The pointer type used to be made again each time the glue source
-// wrote it, a character at a time.
-void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts);
+// symbol, as the glue's literals spell it. A pointer type that an earlier
+// record of `list` has already, for a typedef line that differs from that
+// record's, gets "_" and the record's position in the list (the first is 1)
+// appended, again while that is taken too: one name cannot be typedef'd as
+// two types. `record` is the last record of `list`.
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, FunctionList& list);
+
+// Whether the two records' typedef lines are the same but for the pointer
+// type's name: a result and parameters that map to the same C types, under
+// the same names. A type word with no C mapping stops the run at the first
+// record that has one, before a later record's pointer type is written, so
+// such words are compared as they are.
+bool SameTypedef(const FunctionData& a, const FunctionData& b);
 
 }  // namespace quillstem

@@ -43,7 +43,7 @@ TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
   for (const NameCase& c : kNameCases) {
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({c.fname});
-    KeepGlueNames(record, {}, list->texts());
+    KeepGlueNames(record, {}, *list);
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
@@ -73,7 +73,7 @@ TEST(SymbolNamesTest, PointerTypesOfEveryLength) {
     for (char code : name) expected.push_back(ToUpperCase(code));
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({name});
-    KeepGlueNames(record, {}, list->texts());
+    KeepGlueNames(record, {}, *list);
     EXPECT_EQ(record.glue.pointerType(), expected) << name;
   }
 }
@@ -96,9 +96,34 @@ TEST(DeclaredSymbolTest, TheQuotedTextAfterTheColon) {
       {"\"unclosed", ""},
       {"\"a\\b\"", ""},
       {"\"a\tb\"", ""},
-      {"\"a\x01\"", ""},
+      {"\"a\x01"
+       "b\"",
+       ""},
+      // Blanks at the ends of the quoted text belong to no exported name.
+      {"\" GetCharacterPlacementA\"", "GetCharacterPlacementA"},
+      {"\"\tdA \x01\"", "dA"},
+      {"\"a b\"", "a b"},
+      {"\"  \"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(DeclaredSymbol(c.rest), c.symbol) << ToUtf8(c.rest);
+}
+
+// Two question marks in a row start a trigraph in older ISO modes; the
+// second of each pair is escaped, which every mode reads as a "?".
+TEST(DeclaredSymbolTest, LiteralSpellingEscapesQuestionMarkPairs) {
+  struct Case {
+    TextView symbol;
+    TextView literal;
+  };
+  const Case cases[] = {
+      {"?Foo@@YAXH@Z", "?Foo@@YAXH@Z"}, {"a?\?/b", "a?\\?/b"}, {"?\?\?", "?\\?\\?"}, {"?a?", "?a?"}, {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LiteralEscapes(c.symbol), c.literal.size() - c.symbol.size()) << c.symbol;
+    Text out(c.literal.size(), '\0');
+    EXPECT_EQ(WriteLiteralSpelling(c.symbol, out.data()), out.data() + out.size()) << c.symbol;
+    EXPECT_EQ(out, c.literal);
+  }
 }
 
 // The record keeps a declared symbol only where it differs from the name the
@@ -108,7 +133,7 @@ TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
   const auto keep = [&list](TextView fname, TextView declared) -> const FunctionData& {
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({fname});
-    KeepGlueNames(record, declared, list->texts());
+    KeepGlueNames(record, declared, *list);
     return record;
   };
   const FunctionData& other = keep("api_GetActiveWindow", "GetActiveWindow");
@@ -129,7 +154,7 @@ TEST(SymbolNamesTest, ClashingPointerTypeTakesAPrefix) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
   record.fname = list->Keep({"Context"});
-  KeepGlueNames(record, "qsContext", list->texts());
+  KeepGlueNames(record, "qsContext", *list);
   EXPECT_EQ(record.glue.pointerType(), "QS_LPCONTEXT");
   EXPECT_EQ(record.symbol().Joined(), "qsContext");
 }
