@@ -22,9 +22,8 @@ bool IsUsableName(TextView name) {
 
 bool HasUsableNames(const FunctionData& record) {
   if (!IsUsableName(record.fname)) return false;
-  return std::all_of(record.mparams.begin(), record.mparams.end(), [](TextView param) {
-    return param.empty() || IsUsableName(param.substr(0, param.find(':')));
-  });
+  return std::all_of(record.mparams.begin(), record.mparams.end(),
+                     [](TextView param) { return param.empty() || IsUsableName(param.substr(0, param.find(':'))); });
 }
 
 }  // namespace quillstem

@@ -60,11 +60,14 @@ void CorpusReplay::TestBody() {
   const std::string gluePreamble = CaseFile("no_declarations_file", kGlueName);
   const std::string modulePreamble = CaseFile("no_declarations_file", kBindingName);
   if (result.exitStatus == 255) {
-    EXPECT_TRUE(StartsWith(result.stderrBytes, "Missing brackets in ") ||
-                StartsWith(result.stderrBytes, "Unimplemented type: "))
-        << result.stderrBytes;
-    // A parser error comes before the outputs, a mapping error after their
-    // preambles.
+    const bool parserError =
+        StartsWith(result.stderrBytes, "Missing brackets in ") || StartsWith(result.stderrBytes, "Unusable name in ");
+    EXPECT_TRUE(parserError || StartsWith(result.stderrBytes, "Unimplemented type: ")) << result.stderrBytes;
+    // A parser error comes before the outputs are opened, a mapping error
+    // after their preambles.
+    if (parserError) {
+      EXPECT_FALSE(fs::exists(gluePath) || fs::exists(modulePath));
+    }
     if (fs::exists(gluePath)) {
       EXPECT_TRUE(StartsWith(ReadBytes(gluePath), gluePreamble));
     }

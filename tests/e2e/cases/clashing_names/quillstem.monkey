@@ -19,6 +19,6 @@ Extern
 	Function min:Int (a:Int, b:Int)="qs_min"
 	Function WIN32:Int ()="qs_WIN32"
 	Function Context:Void (qs_MAX_PATH:Int, qs_GL_TRUE:Float)
-	Function Paths:Void (qs_CSIDL_APPDATA:CStringNative, qs_MAX_PATH:Int, qs_MAX_PATH_3:Int)
+	Function Paths:Void (qs_CSIDL_APPDATA:CStringNative, qs_MAX_PATH:Int, qs_qs_MAX_PATH:Int)
 
 Public

@@ -13,7 +13,7 @@ HINSTANCE QS_DLL;
 BBDECL typedef int (__stdcall *LPMIN)( int a,int b );
 BBDECL typedef int (__stdcall *LPWIN32)( );
 BBDECL typedef void (__stdcall *QS_LPCONTEXT)( int qs_MAX_PATH,float qs_GL_TRUE );
-BBDECL typedef void (__stdcall *LPPATHS)( LPCTSTR qs_CSIDL_APPDATA,int qs_MAX_PATH,int qs_MAX_PATH_3 );
+BBDECL typedef void (__stdcall *LPPATHS)( LPCTSTR qs_CSIDL_APPDATA,int qs_MAX_PATH,int qs_qs_MAX_PATH );
 
 LPMIN qs_min;
 LPWIN32 qs_WIN32;

@@ -21,7 +21,6 @@ Extern
 	Function Name:String (s:CStringNative, t:CStringNative)="qs_String_Name"
 	Function Foo:Int (a :Int, b:Int)
 	Function Ptr:Void (p:Int)
-	Function :Void (a:Int)
 	Function Foo:Int (a:Int)
 
 Public

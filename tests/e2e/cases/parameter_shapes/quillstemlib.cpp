@@ -12,19 +12,17 @@ HINSTANCE QS_DLL;
 
 BBDECL typedef void (__stdcall *LPNAME)( );
 BBDECL typedef int (__stdcall *LPQUX)( int a,int b );
-BBDECL typedef LPCTSTR (__stdcall *LPNAME)( LPCTSTR s,LPCTSTR t );
+BBDECL typedef LPCTSTR (__stdcall *LPNAME_3)( LPCTSTR s,LPCTSTR t );
 BBDECL typedef int (__stdcall *LPFOO)( int a ,int b );
 BBDECL typedef void (__stdcall *LPPTR)( int p );
-BBDECL typedef void (__stdcall *LP)( int a );
-BBDECL typedef int (__stdcall *LPFOO)( int a );
+BBDECL typedef int (__stdcall *LPFOO_6)( int a );
 
 LPNAME Name;
 LPQUX Qux;
-LPNAME Name;
+LPNAME_3 Name;
 LPFOO Foo;
 LPPTR Ptr;
-LP ;
-LPFOO Foo;
+LPFOO_6 Foo;
 
 BBDECL int InitDLL ()
 {
@@ -46,7 +44,7 @@ if (QS_DLL != NULL)
 			cout << "Function Qux (\"Qux\") declared but not found in DLL!\n";
 		}
 
-		Name = (LPNAME)GetProcAddress ((HMODULE)QS_DLL, "Name");
+		Name = (LPNAME_3)GetProcAddress ((HMODULE)QS_DLL, "Name");
 
 		if (Name == NULL)
 		{
@@ -67,14 +65,7 @@ if (QS_DLL != NULL)
 			cout << "Function Ptr (\"Ptr\") declared but not found in DLL!\n";
 		}
 
-		 = (LP)GetProcAddress ((HMODULE)QS_DLL, "nothing");
-
-		if ( == NULL)
-		{
-			cout << "Function  (\"nothing\") declared but not found in DLL!\n";
-		}
-
-		Foo = (LPFOO)GetProcAddress ((HMODULE)QS_DLL, "Foo");
+		Foo = (LPFOO_6)GetProcAddress ((HMODULE)QS_DLL, "Foo");
 
 		if (Foo == NULL)
 		{
@@ -101,7 +92,7 @@ String::CString<char> NativeCString(const String & S)
 
 String qs_String (LPCTSTR text)
 {
-	return text != NULL ? String (text) : String ();
+	return text != NULL ? String ((const unsigned char *) text) : String ();
 }
 
 String qs_String_Name( LPCTSTR s,LPCTSTR t )

@@ -12,14 +12,14 @@ HINSTANCE QS_DLL;
 
 BBDECL typedef void (__stdcall *LPDSETTYPE)( int handle,int _type );
 BBDECL typedef void (__stdcall *LPFOO)( int __method );
-BBDECL typedef void (__stdcall *LPFOO)( LPCTSTR _string );
-BBDECL typedef void (__stdcall *LPFOO)( int a,int type );
+BBDECL typedef void (__stdcall *LPFOO_3)( LPCTSTR _string );
+BBDECL typedef void (__stdcall *LPFOO_4)( int a,int type );
 BBDECL typedef void (__stdcall *LPTYPE)( int _select,int Type );
 
 LPDSETTYPE dxSetType;
 LPFOO Foo;
-LPFOO Foo;
-LPFOO Foo;
+LPFOO_3 Foo;
+LPFOO_4 Foo;
 LPTYPE type;
 
 BBDECL int InitDLL ()
@@ -42,14 +42,14 @@ if (QS_DLL != NULL)
 			cout << "Function Foo (\"Foo\") declared but not found in DLL!\n";
 		}
 
-		Foo = (LPFOO)GetProcAddress ((HMODULE)QS_DLL, "Foo");
+		Foo = (LPFOO_3)GetProcAddress ((HMODULE)QS_DLL, "Foo");
 
 		if (Foo == NULL)
 		{
 			cout << "Function Foo (\"Foo\") declared but not found in DLL!\n";
 		}
 
-		Foo = (LPFOO)GetProcAddress ((HMODULE)QS_DLL, "Foo");
+		Foo = (LPFOO_4)GetProcAddress ((HMODULE)QS_DLL, "Foo");
 
 		if (Foo == NULL)
 		{

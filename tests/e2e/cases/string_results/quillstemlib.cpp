@@ -110,7 +110,7 @@ String::CString<char> NativeCString(const String & S)
 
 String qs_String (LPCTSTR text)
 {
-	return text != NULL ? String (text) : String ();
+	return text != NULL ? String ((const unsigned char *) text) : String ();
 }
 
 String qs_String_dxGetName( int handle )

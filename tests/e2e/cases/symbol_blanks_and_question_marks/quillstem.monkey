@@ -16,6 +16,10 @@ Extern
 
 	' Quillstem functions...
 
-	Function dxµÿÀ:Void (été:Int, naïve:CStringNative)
+	Function GetCharacterPlacement:Int (hdc:Int, s:CStringNative, n:Int, max:Int, results:Int, flags:Int)="qs_GetCharacterPlacement"
+	Function Mangled:Int (a:Int)
+	Function Trigraphs:Int (a:Int)
+	Function Tabbed:Int ()
+	Function Inner:Int ()
 
 Public

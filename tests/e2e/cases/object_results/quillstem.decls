@@ -1,0 +1,5 @@
+.lib "quillstem.dll"
+OpenFile.BBFile( filename$ ):"bbOpenFile"
+ReadFile.BBStream*(file.BBFile):"bbReadFile"
+NextEntity*%(e.Entity):"NextEntity"
+EntityX.Entity#(e.Entity):"EntityX"

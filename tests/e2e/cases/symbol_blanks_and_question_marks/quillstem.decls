@@ -1,0 +1,6 @@
+.lib "quillstem.dll"
+GetCharacterPlacement%(hdc%, s$, n%, max%, results*, flags%):" GetCharacterPlacementA"
+Mangled%(a%):"?Mangled@@YAHH@Z"
+Trigraphs%(a%):"a??/b??=c???d"
+Tabbed%():"	dTabbed 	"
+Inner%():"In ner"
