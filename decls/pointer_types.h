@@ -13,70 +13,84 @@
 
 namespace quillstem {
 
-// Open addressing over record indexes: the names themselves stay in the
-// records, so a record costs a slot of four bytes. The caller tells where
-// record i's pointer type is (a function of the index), so the index knows
-// nothing of records.
+// Open addressing: a slot holds a record's index and the high half of its
+// name's hash, which tells nearly every other name apart without reading the
+// record. The names themselves stay in the records, and the caller tells
+// where record i's pointer type is (a function of the index), so the index
+// knows nothing of records.
 class PointerTypeIndex {
  public:
   // Where `name` is or would go: `found` tells whether some record has it.
   struct Slot {
     std::size_t at;
+    std::uint64_t entry;  // what the slot holds for the name
     bool found;
     std::uint32_t record;  // the record that has it, where found
   };
 
   template <typename NameOf>
-  Slot Find(PaddedText name, const NameOf& nameOf) const {
-    if (slots_.empty()) return {0, false, 0};
+  [[gnu::always_inline]] Slot Find(PaddedText name, const NameOf& nameOf) const {
+    const std::uint64_t hash = Hash(name);
+    const std::uint64_t tag = hash & kTagBits;
+    if (slots_.empty()) return {0, tag, false, 0};
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = Hash(name) & mask;; at = (at + 1) & mask) {
-      const std::uint32_t entry = slots_[at];
-      if (entry == 0) return {at, false, 0};
-      if (nameOf(entry - 1u) == name.view()) return {at, true, entry - 1u};
+    for (std::size_t at = HomeOf(tag) & mask;; at = (at + 1) & mask) {
+      const std::uint64_t entry = slots_[at];
+      if (entry == 0) return {at, tag, false, 0};
+      const auto record = static_cast<std::uint32_t>(entry) - 1u;
+      if ((entry & kTagBits) == tag && nameOf(record) == name.view()) return {at, tag, true, record};
     }
   }
 
   // Notes that record `record` has `name`, at the free slot Find gave for it
   // (the index may grow first, and then finds the slot again).
   template <typename NameOf>
-  void Add(PaddedText name, Slot slot, std::uint32_t record, const NameOf& nameOf) {
-    if (2 * (count_ + 1) > slots_.size()) {
-      Grow(nameOf);
+  [[gnu::always_inline]] void Add(PaddedText name, Slot slot, std::uint32_t record, const NameOf& nameOf) {
+    if (2 * (count_ + 1) > slots_.size()) [[unlikely]] {
+      Grow();
       slot = Find(name, nameOf);
     }
-    slots_[slot.at] = record + 1u;
+    slots_[slot.at] = slot.entry | (std::uint64_t{record} + 1u);
     ++count_;
   }
 
  private:
+  static constexpr std::uint64_t kTagBits = 0xFFFFFFFF00000000u;
+
   // A word at a time: the name is padded, and the bytes past its end are
-  // masked off.
+  // masked off. Pointer types share their first codes ("LPD..."), so every
+  // word is mixed into all the bits before the next.
   static std::uint64_t Hash(PaddedText name) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15u ^ name.size();
+    std::uint64_t hash = name.size();
     std::size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) hash = (hash ^ LoadWord(name.data() + at)) * 0x100000001B3u;
+    for (; at + 8 <= name.size(); at += 8) hash = Mix(hash ^ LoadWord(name.data() + at));
     if (const std::size_t left = name.size() - at; left != 0) {
-      const std::uint64_t last = LoadWord(name.data() + at) & (~std::uint64_t{0} >> (64 - 8 * left));
-      hash = (hash ^ last) * 0x100000001B3u;
+      hash = Mix(hash ^ (LoadWord(name.data() + at) & (~std::uint64_t{0} >> (64 - 8 * left))));
     }
-    return hash ^ hash >> 29;
+    return hash;
+  }
+  static std::uint64_t Mix(std::uint64_t word) {
+    word *= 0x9E3779B97F4A7C15u;
+    return word ^ word >> 31;
   }
 
-  template <typename NameOf>
-  void Grow(const NameOf& nameOf) {
-    std::vector<std::uint32_t> old(slots_.empty() ? 512 : 2 * slots_.size(), 0);
+  // A name's first slot comes from its tag, so that the index grows without
+  // reading a name again.
+  static std::size_t HomeOf(std::uint64_t tag) { return static_cast<std::size_t>(tag >> 32); }
+
+  [[gnu::noinline]] void Grow() {
+    std::vector<std::uint64_t> old(slots_.empty() ? 512 : 2 * slots_.size(), 0);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
-    for (const std::uint32_t entry : old) {
+    for (const std::uint64_t entry : old) {
       if (entry == 0) continue;
-      std::size_t at = Hash(nameOf(entry - 1u)) & mask;
+      std::size_t at = HomeOf(entry & kTagBits) & mask;
       while (slots_[at] != 0) at = (at + 1) & mask;
       slots_[at] = entry;
     }
   }
 
-  std::vector<std::uint32_t> slots_;
+  std::vector<std::uint64_t> slots_;
   std::size_t count_ = 0;
 };
 
