@@ -1,4 +1,5 @@
-"""Declarations files for the benchmark: realistic lists and pathological lines."""
+"""Declarations files for the benchmark: its own lists of function lines,
+real-shaped lists, and pathological lines."""
 
 import bisect
 import itertools
@@ -240,10 +241,6 @@ def real_function_lines(count: int, seed: int = REAL_SEED):
         yield style.line(rng, name, result, params, symbol).encode("ascii")
 
 
-def write_real_list(path: Path, count: int) -> None:
-    write_lines(path, real_function_lines(count))
-
-
 def real_shares(lines) -> dict[str, float]:
     """The shares of function lines with each feature the real files were
     counted for, found in the text: "inside", a blank or tab between the
@@ -301,3 +298,12 @@ def write_bytes(path: Path, byte: bytes, count: int) -> None:
     with open(path, "wb") as file:
         file.write(byte * count)
 
+
+
+if __name__ == "__main__":
+    # inputs.py [LINES]: the shares of a real-shaped list of LINES function lines (default 100,000).
+    import sys
+
+    lines = int(sys.argv[1]) if len(sys.argv) > 1 else 100_000
+    for feature, share in real_shares(real_function_lines(lines)).items():
+        print(f"{feature:8} {share * 100:5.1f} %")
