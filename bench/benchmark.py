@@ -40,17 +40,19 @@ class Helpers:
 
 
 # The kinds of function lists: the name the figures go under, the folder
-# name of its cases and the lines' generator.
+# name of its cases, the lines' generator and what checks the outputs
+# (glue source, module) of a run beyond the exit status and record count.
 @dataclass
 class ListKind:
     name: str
     folder: str
     lines: object
+    check: object = None
 
 
 LIST_KINDS = {
     "lists": ListKind("lists", "list", inputs.function_lines),
-    "real": ListKind("real", "real-list", inputs.real_function_lines),
+    "real": ListKind("real", "real-list", inputs.real_function_lines, inputs.check_real_outputs),
 }
 
 
@@ -106,6 +108,8 @@ def measure_list(kind: ListKind, lines: int, exe: Path, helpers: Helpers, work: 
                                     lambda path: inputs.write_lines(path, kind.lines(lines)))
     first = interleaved({"converter": (folder, [str(converter)])}, 1)["converter"]
     check_run(f"{kind.name}, {lines:,} lines", folder, first.status, 0, lines)
+    if kind.check:
+        kind.check((folder / GLUE).read_bytes(), (folder / BINDING).read_bytes())
     for name in OUTPUTS:  # what the copy copies: the same bytes as the converter writes
         shutil.copyfile(folder / name, folder / f"reference-{name}")
     copy = [str(helpers.copy), "quillstem.decls", "-"]

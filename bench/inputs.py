@@ -4,6 +4,7 @@ real-shaped lists, and pathological lines."""
 import bisect
 import itertools
 import random
+import re
 from pathlib import Path
 
 NEWLINE = b"\r\n"
@@ -239,6 +240,24 @@ def real_function_lines(count: int, seed: int = REAL_SEED):
         params = real_parameters(rng)
         name, symbol = real_name_and_symbol(rng, i, params)
         yield style.line(rng, name, result, params, symbol).encode("ascii")
+
+
+def check_real_outputs(glue: bytes, module: bytes) -> None:
+    """Raises when the outputs of a real-shaped list show a name that a name
+    rule changed (a keyword's "_", a clash's "qs_" or "QS_", a repeat's
+    "_2"): the list would measure rules it is not meant to, and its names
+    need changing. Its parameter names hold no "_", and its function names
+    none of "qs_", "QS_" and "String"."""
+    renamed = re.search(rb"qs_(?!String)|QS_LP", glue)
+    if renamed:
+        raise RuntimeError(f"real-shaped list: a renamed name in the glue source, at {glue[renamed.start():][:60]!r}")
+    for line in module.splitlines():
+        opening, closing = line.find(b" ("), line.find(b")")
+        if not line.startswith(b"\tFunction ") or opening < 0 or closing < opening:
+            continue
+        binding = line[closing + 1:]
+        if b"_" in line[opening:closing] or binding and not binding.startswith(b'="qs_String_'):
+            raise RuntimeError(f"real-shaped list: a renamed name in the module, at {line!r}")
 
 
 def real_shares(lines) -> dict[str, float]:

@@ -49,15 +49,19 @@ KINDS = {
     "repeats": repeat_lines,
 }
 DEFAULT_KINDS = ["lists", "real"]
+# What checks a kind's outputs (glue source, module) after its run.
+CHECKS = {"real": inputs.check_real_outputs}
 
 
-def count(exe: Path, work: Path, name: str, lines) -> int:
+def count(exe: Path, work: Path, name: str, lines, check=None) -> int:
     folder = work / name
     converter = prepare_folder(folder, exe)
     inputs.write_lines(folder / "quillstem.decls", lines)
     found = instructions([str(converter)], folder)
     if found is None:
         sys.exit("callgrind is needed: install valgrind")
+    if check:
+        check((folder / "quillstemlib.cpp").read_bytes(), (folder / "quillstem.monkey").read_bytes())
     return found
 
 
@@ -78,8 +82,8 @@ def main() -> int:
             total = count(exe, args.work, kind, inputs.function_lines(400))
             print(f"real-size: {total:,} instructions for 400 records")
             continue
-        small = count(exe, args.work, f"{kind}-10k", KINDS[kind](10_000))
-        large = count(exe, args.work, f"{kind}-100k", KINDS[kind](100_000))
+        small = count(exe, args.work, f"{kind}-10k", KINDS[kind](10_000), CHECKS.get(kind))
+        large = count(exe, args.work, f"{kind}-100k", KINDS[kind](100_000), CHECKS.get(kind))
         print(f"{kind}: {(large - small) / 90_000:,.0f} instructions per declaration")
     return 0
 
