@@ -3,13 +3,15 @@
 copy of the same bytes, and prints each figure against its goal.
 
     benchmark.py --exe build/release/quillstem2monkey [--work DIR] [--reps N]
-                 [--sizes 10000,100000,1000000] [--callgrind-up-to N]
-                 [--no-pathological] [--check]
+                 [--sizes 10000,100000,1000000] [--lists lists,real]
+                 [--callgrind-up-to N] [--no-pathological] [--check]
 
 Each case gets its own folder under --work holding quillstem.decls and a copy
 of the converter. Runs of the programs compared are interleaved, and times
-are medians over the repetitions. The exit status is 0 whatever the figures,
-unless --check is given.
+are medians over the repetitions. The lists are of two kinds, measured alike
+and held to the same goals: the benchmark's own ("lists") and real-shaped
+ones ("real"). The exit status is 0 whatever the figures, unless --check is
+given.
 """
 
 import argparse
@@ -37,8 +39,26 @@ class Helpers:
     nothing: Path
 
 
+# The kinds of function lists: the name the figures go under, the folder
+# name of its cases, the lines' generator and what checks the outputs
+# (glue source, module) of a run beyond the exit status and record count.
+@dataclass
+class ListKind:
+    name: str
+    folder: str
+    lines: object
+    check: object = None
+
+
+LIST_KINDS = {
+    "lists": ListKind("lists", "list", inputs.function_lines),
+    "real": ListKind("real", "real-list", inputs.real_function_lines, inputs.check_real_outputs),
+}
+
+
 @dataclass
 class ListResult:
+    kind: str
     lines: int
     input_bytes: int
     output_bytes: int
@@ -82,10 +102,14 @@ def check_run(name: str, folder: Path, status: int, expected_status: int, record
         raise RuntimeError(f"{name}: {typedefs} typedef lines, expected {records}")
 
 
-def measure_list(lines: int, exe: Path, helpers: Helpers, work: Path, reps: int, callgrind_up_to: int) -> ListResult:
-    folder, converter = case_folder(work, f"list-{lines}", exe, lambda path: inputs.write_function_list(path, lines))
+def measure_list(kind: ListKind, lines: int, exe: Path, helpers: Helpers, work: Path, reps: int,
+                 callgrind_up_to: int) -> ListResult:
+    folder, converter = case_folder(work, f"{kind.folder}-{lines}", exe,
+                                    lambda path: inputs.write_lines(path, kind.lines(lines)))
     first = interleaved({"converter": (folder, [str(converter)])}, 1)["converter"]
-    check_run(f"{lines:,} lines", folder, first.status, 0, lines)
+    check_run(f"{kind.name}, {lines:,} lines", folder, first.status, 0, lines)
+    if kind.check:
+        kind.check((folder / GLUE).read_bytes(), (folder / BINDING).read_bytes())
     for name in OUTPUTS:  # what the copy copies: the same bytes as the converter writes
         shutil.copyfile(folder / name, folder / f"reference-{name}")
     copy = [str(helpers.copy), "quillstem.decls", "-"]
@@ -96,7 +120,7 @@ def measure_list(lines: int, exe: Path, helpers: Helpers, work: Path, reps: int,
     targets = {"converter": OUTPUTS, "copy": [f"copy-{name}" for name in OUTPUTS]}
     absent = interleaved(commands, reps, before=lambda name: remove_outputs(folder, targets[name]))
     count = instructions([str(converter)], folder) if lines <= callgrind_up_to else None
-    return ListResult(lines, (folder / "quillstem.decls").stat().st_size,
+    return ListResult(kind.name, lines, (folder / "quillstem.decls").stat().st_size,
                       sum((folder / name).stat().st_size for name in OUTPUTS), present, absent, count)
 
 
@@ -118,7 +142,7 @@ def instructions_per_declaration(lists: list[ListResult]) -> float | None:
     return counted[-1].instructions / counted[-1].lines if counted else None
 
 
-LIST_HEADINGS = ["lines", "in MB", "out MB", "present s", "copy s", "ratio", "absent s", "copy s", "ratio",
+LIST_HEADINGS = ["kind", "lines", "in MB", "out MB", "present s", "copy s", "ratio", "absent s", "copy s", "ratio",
                  "user ns/decl", "instr/decl", "peak MB", "allow MB"]
 
 
@@ -126,31 +150,35 @@ def list_row(r: ListResult) -> list[str]:
     conv_p, copy_p = r.present["converter"], r.present["copy"]
     conv_a, copy_a = r.absent["converter"], r.absent["copy"]
     count = f"{r.instructions / r.lines:,.0f}" if r.instructions is not None else "-"
-    return [f"{r.lines:,}", f"{r.input_bytes / MB:.1f}", f"{r.output_bytes / MB:.1f}",
+    return [r.kind, f"{r.lines:,}", f"{r.input_bytes / MB:.1f}", f"{r.output_bytes / MB:.1f}",
             f"{conv_p.wall:.4f}", f"{copy_p.wall:.4f}", f"{conv_p.wall / copy_p.wall:.2f}",
             f"{conv_a.wall:.4f}", f"{copy_a.wall:.4f}", f"{conv_a.wall / copy_a.wall:.2f}",
             f"{per_line_ns(r, conv_p.user):.0f}", count,
             f"{max(conv_p.peak_rss, conv_a.peak_rss) / MB:.1f}", f"{allowance(r.input_bytes) / MB:.1f}"]
 
 
-def list_goals(lists: list[ListResult]) -> list[Goal]:
+def list_goals(kind: ListKind, lists: list[ListResult]) -> list[Goal]:
+    """The goals of one kind of list; the real-shaped lists' say so first."""
     goals = []
+    label = "" if kind.name == "lists" else "real-shaped, "
     by_size = {r.lines: r for r in lists}
     big = by_size.get(1_000_000)
     if big:
-        goals.append(Goal("1M lines, outputs present: converter / copy",
+        goals.append(Goal(f"{label}1M lines, outputs present: converter / copy",
                           big.present["converter"].wall / big.present["copy"].wall, 1.5))
-        goals.append(Goal("1M lines, outputs absent: converter / copy",
+        goals.append(Goal(f"{label}1M lines, outputs absent: converter / copy",
                           big.absent["converter"].wall / big.absent["copy"].wall, 3))
-        goals.append(Goal("1M lines, user time per declaration", per_line_ns(big, big.present["converter"].user),
-                          350, " ns"))
-    goals.append(Goal("instructions per declaration (callgrind)", instructions_per_declaration(lists), 1200, ""))
+        goals.append(Goal(f"{label}1M lines, user time per declaration",
+                          per_line_ns(big, big.present["converter"].user), 350, " ns"))
+    goals.append(Goal(f"{label}instructions per declaration (callgrind)", instructions_per_declaration(lists), 1200,
+                      ""))
     for r in lists:
         peak = max(r.present["converter"].peak_rss, r.absent["converter"].peak_rss)
-        goals.append(Goal(f"{r.lines:,} lines, peak memory / (4 x input + 8 MB)", peak / allowance(r.input_bytes), 1))
+        goals.append(Goal(f"{label}{r.lines:,} lines, peak memory / (4 x input + 8 MB)",
+                          peak / allowance(r.input_bytes), 1))
     if big and 100_000 in by_size:
         small = by_size[100_000]
-        goals.append(Goal("user time per declaration, 1M / 100k lines",
+        goals.append(Goal(f"{label}user time per declaration, 1M / 100k lines",
                           big.present["converter"].user / big.lines / (small.present["converter"].user / small.lines),
                           1.3))
     return goals
@@ -268,11 +296,17 @@ def parse_arguments() -> argparse.Namespace:
     parser.add_argument("--work", type=Path, default=Path("build/bench"), help="scratch folder")
     parser.add_argument("--reps", type=int, default=7, help="repetitions per case")
     parser.add_argument("--sizes", default="10000,100000,1000000", help="function lines per list case")
+    parser.add_argument("--lists", default="lists,real",
+                        help="kinds of list: lists (the benchmark's own), real (real-shaped)")
     parser.add_argument("--callgrind-up-to", type=int, default=100_000,
                         help="count instructions for list cases up to this many lines (0: none)")
     parser.add_argument("--no-pathological", action="store_true", help="only the list cases")
     parser.add_argument("--check", action="store_true", help="exit 1 when a goal is missed")
-    return parser.parse_args()
+    args = parser.parse_args()
+    for name in args.lists.split(","):
+        if name and name not in LIST_KINDS:
+            parser.error(f"unknown kind of list {name!r} (choose from {', '.join(LIST_KINDS)})")
+    return args
 
 
 def main() -> int:
@@ -282,9 +316,11 @@ def main() -> int:
     helpers = Helpers(build_helper(HERE / "plain_copy.c", work / "plain_copy"),
                       build_helper(HERE / "do_nothing.c", work / "do_nothing"))
     report = Report()
-    for size in [int(s) for s in args.sizes.split(",") if s]:
-        print(f"measuring {size:,} lines ...", file=sys.stderr, flush=True)
-        report.lists.append(measure_list(size, exe, helpers, work, args.reps, args.callgrind_up_to))
+    kinds = [LIST_KINDS[name] for name in args.lists.split(",") if name]
+    for kind in kinds:
+        for size in [int(s) for s in args.sizes.split(",") if s]:
+            print(f"measuring {kind.name}, {size:,} lines ...", file=sys.stderr, flush=True)
+            report.lists.append(measure_list(kind, size, exe, helpers, work, args.reps, args.callgrind_up_to))
     print("measuring line ends, real size" + ("" if args.no_pathological else ", huge lines") + " ...",
           file=sys.stderr, flush=True)
     measure_line_ends(exe, work, args.reps, report)
@@ -297,7 +333,8 @@ def main() -> int:
     print_table(LIST_HEADINGS, [list_row(r) for r in report.lists])
     print()
     print_table(["case", "wall (median)", "best", "peak MB"], report.rows)
-    all_met = print_goals(list_goals(report.lists) + report.goals)
+    goals = [goal for kind in kinds for goal in list_goals(kind, [r for r in report.lists if r.kind == kind.name])]
+    all_met = print_goals(goals + report.goals)
     return 1 if args.check and not all_met else 0
 
 

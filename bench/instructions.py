@@ -4,16 +4,20 @@ callgrind, for the inputs the speed devices of bench/README.md are judged on:
 
     instructions.py --exe build/release/quillstem2monkey [--work DIR] [KIND ...]
 
-KIND is one or more of (default: lists):
+KIND is one or more of (default: lists real):
   lists       the benchmark's function lists (inputs.function_lines);
+  real        real-shaped lists (inputs.real_function_lines): blanks inside
+              and around the declarations, tabs, pointer and object
+              parameters, empty brackets, in the shares of real files;
   no-strings  the same with no string result, which pays for no wrapper;
   repeats     lines whose parameter names start alike, so that the name
               rules run in full (H%, W%, E%, O%, W%, ...);
   real-size   a file of real size (400 records), counted whole, start-up
               included.
-A figure per declaration is the slope between 10,000 and 100,000 lines, which
-leaves out what every run pays once. Callgrind counts the same for the same
-binary and inputs whatever else the machine does.
+A figure per declaration (every kind but real-size) is the slope between
+10,000 and 100,000 lines, which leaves out what every run pays once.
+Callgrind counts the same for the same binary and inputs whatever else the
+machine does.
 """
 
 import argparse
@@ -40,18 +44,24 @@ def repeat_lines(count: int):
 
 KINDS = {
     "lists": inputs.function_lines,
+    "real": inputs.real_function_lines,
     "no-strings": no_string_lines,
     "repeats": repeat_lines,
 }
+DEFAULT_KINDS = ["lists", "real"]
+# What checks a kind's outputs (glue source, module) after its run.
+CHECKS = {"real": inputs.check_real_outputs}
 
 
-def count(exe: Path, work: Path, name: str, lines) -> int:
+def count(exe: Path, work: Path, name: str, lines, check=None) -> int:
     folder = work / name
     converter = prepare_folder(folder, exe)
     inputs.write_lines(folder / "quillstem.decls", lines)
     found = instructions([str(converter)], folder)
     if found is None:
         sys.exit("callgrind is needed: install valgrind")
+    if check:
+        check((folder / "quillstemlib.cpp").read_bytes(), (folder / "quillstem.monkey").read_bytes())
     return found
 
 
@@ -59,16 +69,21 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--exe", type=Path, required=True, help="the native converter")
     parser.add_argument("--work", type=Path, default=Path("build/bench/instructions"), help="scratch folder")
-    parser.add_argument("kinds", nargs="*", default=["lists"], choices=[*KINDS, "real-size"])
+    # The choices are checked here: argparse before Python 3.12 checks what
+    # an empty "*" argument gives, the default list, as one value, and fails.
+    parser.add_argument("kinds", nargs="*", metavar="KIND", help=f"of {', '.join([*KINDS, 'real-size'])}")
     args = parser.parse_args()
-    exe = args.exe.resolve()
     for kind in args.kinds:
+        if kind not in KINDS and kind != "real-size":
+            parser.error(f"unknown kind {kind!r} (choose from {', '.join([*KINDS, 'real-size'])})")
+    exe = args.exe.resolve()
+    for kind in args.kinds or DEFAULT_KINDS:
         if kind == "real-size":
             total = count(exe, args.work, kind, inputs.function_lines(400))
             print(f"real-size: {total:,} instructions for 400 records")
             continue
-        small = count(exe, args.work, f"{kind}-10k", KINDS[kind](10_000))
-        large = count(exe, args.work, f"{kind}-100k", KINDS[kind](100_000))
+        small = count(exe, args.work, f"{kind}-10k", KINDS[kind](10_000), CHECKS.get(kind))
+        large = count(exe, args.work, f"{kind}-100k", KINDS[kind](100_000), CHECKS.get(kind))
         print(f"{kind}: {(large - small) / 90_000:,.0f} instructions per declaration")
     return 0
 
