@@ -58,8 +58,10 @@ class PointerTypeIndex {
   static constexpr std::uint64_t kTagBits = 0xFFFFFFFF00000000u;
 
   // A word at a time: the name is padded, and the bytes past its end are
-  // masked off. Pointer types share their first codes ("LPD..."), so every
-  // word is mixed into all the bits before the next.
+  // masked off. Pointer types share their first codes ("LPD...") and often
+  // differ in a last digit only, so each word's high bits are folded down
+  // before the next multiplication, and the end mixes every bit into the
+  // high half, which places the name.
   static std::uint64_t Hash(PaddedText name) {
     std::uint64_t hash = name.size();
     std::size_t at = 0;
@@ -67,11 +69,13 @@ class PointerTypeIndex {
     if (const std::size_t left = name.size() - at; left != 0) {
       hash = Mix(hash ^ (LoadWord(name.data() + at) & (~std::uint64_t{0} >> (64 - 8 * left))));
     }
-    return hash;
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9u;
+    return hash ^ hash >> 32;
   }
   static std::uint64_t Mix(std::uint64_t word) {
     word *= 0x9E3779B97F4A7C15u;
-    return word ^ word >> 31;
+    return word ^ word >> 32;
   }
 
   // A name's first slot comes from its tag, so that the index grows without
