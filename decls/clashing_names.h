@@ -101,8 +101,15 @@ inline bool IsClashingArgumentName(TextView name) {
   return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPairOf(firstWord));
 }
 [[gnu::always_inline]] inline bool IsClashingParameterName(TextView name, std::uint64_t firstWord) {
+  constexpr std::uint64_t kSevenCodes = 0x00FFFFFFFFFFFFFFu;
+  constexpr std::uint64_t kCStringTypeWord = [] {
+    std::uint64_t word = 0;
+    for (std::size_t i = kCStringTypeName.size(); i-- > 0;) word = word << 8 | static_cast<unsigned char>(kCStringTypeName[i]);
+    return word;
+  }();
+  static_assert(kCStringTypeName.size() == 7);
   return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPairOf(firstWord)) ||
-         name == kCStringTypeName;
+         (name.size() == 7 && (firstWord & kSevenCodes) == kCStringTypeWord);
 }
 // `typeFirstWord` holds the first eight codes after the pointer type's "LP".
 [[gnu::always_inline]] inline bool IsClashingPointerType(TextView pointerType, std::uint64_t typeFirstWord) {

@@ -192,10 +192,10 @@ class FunctionList {
 
   // The records' pointer types so far, to tell a taken one: where `name` is
   // or would go, and noting that record `record` has it there.
-  PointerTypeIndex::Slot FindPointerType(PaddedText name) const {
+  [[gnu::always_inline]] PointerTypeIndex::Slot FindPointerType(PaddedText name) const {
     return pointerTypes_.Find(name, PointerTypeOfRecord{*this});
   }
-  void AddPointerType(PaddedText name, PointerTypeIndex::Slot slot, std::size_t record) {
+  [[gnu::always_inline]] void AddPointerType(PaddedText name, PointerTypeIndex::Slot slot, std::size_t record) {
     pointerTypes_.Add(name, slot, static_cast<std::uint32_t>(record), PointerTypeOfRecord{*this});
   }
 

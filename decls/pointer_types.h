@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <new>
 
 #include "text/byte_search.h"
 #include "text/padded_text.h"
@@ -20,6 +21,11 @@ namespace quillstem {
 // knows nothing of records.
 class PointerTypeIndex {
  public:
+  PointerTypeIndex() = default;
+  PointerTypeIndex(const PointerTypeIndex&) = delete;
+  PointerTypeIndex& operator=(const PointerTypeIndex&) = delete;
+  ~PointerTypeIndex() { std::free(slots_); }
+
   // Where `name` is or would go: `found` tells whether some record has it.
   struct Slot {
     std::size_t at;
@@ -32,8 +38,8 @@ class PointerTypeIndex {
   [[gnu::always_inline]] Slot Find(PaddedText name, const NameOf& nameOf) const {
     const std::uint64_t hash = Hash(name);
     const std::uint64_t tag = hash & kTagBits;
-    if (slots_.empty()) return {0, tag, false, 0};
-    const std::size_t mask = slots_.size() - 1;
+    if (size_ == 0) return {0, tag, false, 0};
+    const std::size_t mask = size_ - 1;
     for (std::size_t at = HomeOf(tag) & mask;; at = (at + 1) & mask) {
       const std::uint64_t entry = slots_[at];
       if (entry == 0) return {at, tag, false, 0};
@@ -46,7 +52,7 @@ class PointerTypeIndex {
   // (the index may grow first, and then finds the slot again).
   template <typename NameOf>
   [[gnu::always_inline]] void Add(PaddedText name, Slot slot, std::uint32_t record, const NameOf& nameOf) {
-    if (2 * (count_ + 1) > slots_.size()) [[unlikely]] {
+    if (2 * (count_ + 1) > size_) [[unlikely]] {
       Grow();
       slot = Find(name, nameOf);
     }
@@ -62,7 +68,7 @@ class PointerTypeIndex {
   // differ in a last digit only, so each word's high bits are folded down
   // before the next multiplication, and the end mixes every bit into the
   // high half, which places the name.
-  static std::uint64_t Hash(PaddedText name) {
+  [[gnu::always_inline]] static std::uint64_t Hash(PaddedText name) {
     std::uint64_t hash = name.size();
     std::size_t at = 0;
     for (; at + 8 <= name.size(); at += 8) hash = Mix(hash ^ LoadWord(name.data() + at));
@@ -82,19 +88,27 @@ class PointerTypeIndex {
   // reading a name again.
   static std::size_t HomeOf(std::uint64_t tag) { return static_cast<std::size_t>(tag >> 32); }
 
+  // The slots come zeroed from calloc, which takes a large block as fresh
+  // pages that need no clearing.
   [[gnu::noinline]] void Grow() {
-    std::vector<std::uint64_t> old(slots_.empty() ? 512 : 2 * slots_.size(), 0);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t entry : old) {
+    const std::size_t size = size_ == 0 ? 512 : 2 * size_;
+    auto* const slots = static_cast<std::uint64_t*>(std::calloc(size, sizeof(std::uint64_t)));
+    if (slots == nullptr) throw std::bad_alloc();
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint64_t entry = slots_[i];
       if (entry == 0) continue;
       std::size_t at = HomeOf(entry & kTagBits) & mask;
-      while (slots_[at] != 0) at = (at + 1) & mask;
-      slots_[at] = entry;
+      while (slots[at] != 0) at = (at + 1) & mask;
+      slots[at] = entry;
     }
+    std::free(slots_);
+    slots_ = slots;
+    size_ = size;
   }
 
-  std::vector<std::uint64_t> slots_;
+  std::uint64_t* slots_ = nullptr;
+  std::size_t size_ = 0;
   std::size_t count_ = 0;
 };
 
