@@ -104,7 +104,8 @@ inline bool IsClashingArgumentName(TextView name) {
   constexpr std::uint64_t kSevenCodes = 0x00FFFFFFFFFFFFFFu;
   constexpr std::uint64_t kCStringTypeWord = [] {
     std::uint64_t word = 0;
-    for (std::size_t i = kCStringTypeName.size(); i-- > 0;) word = word << 8 | static_cast<unsigned char>(kCStringTypeName[i]);
+    for (std::size_t i = kCStringTypeName.size(); i-- > 0;)
+      word = word << 8 | static_cast<unsigned char>(kCStringTypeName[i]);
     return word;
   }();
   static_assert(kCStringTypeName.size() == 7);

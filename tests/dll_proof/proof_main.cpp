@@ -78,6 +78,13 @@ void CallEveryFunction() {
   Expect("dxRecallTag() after dxForget()", std::string(dxRecallTag()), std::string());
   Expect("qs_String_dxRecallTag() after dxForget()", qs_String_dxRecallTag().Chars(), std::string());
   Expect("qs_String_qsNothing(), a NULL result", qs_String_qsNothing().Chars(), std::string());
+  // Bytes from 128 up cross as the codes of the same number, both ways.
+  const unsigned char latin1[] = {'C', 'a', 'f', 0xE9, ' ', 0xFF, 0x80, 0};
+  Expect("dxChecksum(NativeCString(\"\\xE9 \\xFF\\x80\"), 0)", dxChecksum(NativeCString(String(latin1 + 3)), 0),
+         0xE9 + 2 * ' ' + 3 * 0xFF + 4 * 0x80);
+  dxRemember(1, NativeCString(String(latin1)));
+  Expect("qs_String_dxRecallTag() after dxRemember(1, \"Caf\\xE9 \\xFF\\x80\")",
+         qs_String_dxRecallTag().Codes() == std::u16string(u"Caf\u00E9 \u00FF\u0080"), true);
 
   dxSetScale(1.5f);
   Expect("dxScale() after dxSetScale(1.5)", dxScale(), 1.5f);
