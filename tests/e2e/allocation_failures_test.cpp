@@ -122,8 +122,9 @@ class AllocationFailures : public testing::TestWithParam<Scenario> {
     request.environment["QUILLSTEM_FAIL_ALLOCATION"] = std::to_string(failing);
     request.environment["QUILLSTEM_ALLOCATION_REPORT"] = (sandbox.root() / "report").string();
     const Outcome outcome = Collect(sandbox, sandbox.Run(request));
+    // A run killed by a signal (an abort) writes none.
     const std::optional<std::string> reported = FileIfThere(sandbox.root() / "report");
-    EXPECT_TRUE(reported) << "the test build wrote no report";
+    EXPECT_TRUE(reported || outcome.exitStatus < 0) << "the test build wrote no report";
     if (reported) {
       std::istringstream fields(*reported);
       int failed = -1;
@@ -180,6 +181,7 @@ TEST_P(AllocationFailures, EachFailedAllocationEndsTheRunAsMemoryRunningOut) {
     SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(counted.asked) + " failed");
     AllocationReport report;
     const Outcome outcome = RunFailing(sandbox, failing, report);
+    ASSERT_GE(outcome.exitStatus, 0) << "the run was killed by a signal (an abort):\n" << outcome.stderrBytes;
     EXPECT_TRUE(report.failed) << "the run asked for " << report.asked << " allocations only";
     EXPECT_EQ(outcome.declarations, whole.declarations) << "the declarations file changed";
     if (outcome.exitStatus == 0 && outcome.stderrBytes == whole.stderrBytes) {
