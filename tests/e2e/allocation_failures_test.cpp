@@ -188,7 +188,8 @@ TEST_P(AllocationFailures, EachFailedAllocationEndsTheRunAsMemoryRunningOut) {
       // A failure the run got past costs nothing: the same run as without it.
       EXPECT_EQ(outcome.exitStatus, whole.exitStatus);
       EXPECT_EQ(outcome.stdoutBytes, whole.stdoutBytes);
-      EXPECT_TRUE(outcome.glue == whole.glue && outcome.module == whole.module) << "outputs differ from the whole run's";
+      EXPECT_TRUE(outcome.glue == whole.glue && outcome.module == whole.module)
+          << "outputs differ from the whole run's";
       continue;
     }
     ++outOfMemory;
@@ -213,8 +214,7 @@ TEST_P(AllocationFailures, EachFailedAllocationEndsTheRunAsMemoryRunningOut) {
       EXPECT_EQ(glue->written, 0u) << "the glue source was written before both were open";
     }
     EXPECT_TRUE(glue->touched >= glueBefore.touched && glue->written >= glueBefore.written)
-        << "the glue source went back on an earlier run's: " << glue->written << " bytes after "
-        << glueBefore.written;
+        << "the glue source went back on an earlier run's: " << glue->written << " bytes after " << glueBefore.written;
     EXPECT_TRUE(module->touched >= moduleBefore.touched && module->written >= moduleBefore.written)
         << "the module went back on an earlier run's: " << module->written << " bytes after " << moduleBefore.written;
     glueBefore = *glue;

@@ -52,7 +52,8 @@ bool FailsNow() {
 
 unsigned long long ParseCount(const char* text) {
   unsigned long long value = 0;
-  for (; text != nullptr && *text >= '0' && *text <= '9'; ++text) value = value * 10 + static_cast<unsigned>(*text - '0');
+  for (; text != nullptr && *text >= '0' && *text <= '9'; ++text)
+    value = value * 10 + static_cast<unsigned>(*text - '0');
   return value;
 }
 
