@@ -49,6 +49,8 @@ class ConversionFiles {
   virtual std::unique_ptr<DeclarationsSource> OpenDeclarations() = 0;
   // Creates or empties the named output; nothing when that fails.
   virtual std::unique_ptr<OutputSink> OpenOutput(TextView name) = 0;
+  // Both throw std::bad_alloc when memory runs out while the file is opened:
+  // that is neither a missing file nor one that refused.
 };
 
 // Console lines go out the moment the run says them, not at its end: a line

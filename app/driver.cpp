@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory_resource>
+#include <new>
 
 #include "app/console.h"
 #include "app/conversion.h"
@@ -11,7 +12,9 @@
 
 namespace quillstem {
 
-void RunConversion() {
+namespace {
+
+[[noreturn]] void Run() {
   platform::RefuseWritesWithoutSignals();
   platform::GuardStandardStreams();
   const bool hasStandardOutput = platform::HasStandardOutput();
@@ -31,6 +34,21 @@ void RunConversion() {
   if (!collected.lines().empty()) platform::ShowConsoleLines(collected.lines());
   if (result.ending == RunEnding::kWithNotice) platform::ShowCompletionNotice("Monkey conversion done!");
   std::exit(0);
+}
+
+}  // namespace
+
+void RunConversion() {
+  // Memory can run out anywhere, from finding the folder to the notice, and
+  // an exception that left main would end the process with an abort. The
+  // conversion itself has closed its files by the time it gets here; the
+  // steps before it have opened none, and the ones after it have closed
+  // them all. The message needs no memory: printing it takes none.
+  try {
+    Run();
+  } catch (const std::bad_alloc&) {
+    EndWithFatalError(kOutOfMemory);
+  }
 }
 
 }  // namespace quillstem

@@ -71,15 +71,19 @@ std::unique_ptr<DeclarationsSource> FilesInWorkingFolder::OpenDeclarations() {
     return nullptr;
   }
   const platform::ReadableFile& file = *opening.file;
+  // Held first: memory running out from here on still closes the file.
+  Stream stream(file.stream);
   if (file.identity) taken_.push_back(*file.identity);
-  return std::make_unique<InputFile>(Stream(file.stream), file.size);
+  return std::make_unique<InputFile>(std::move(stream), file.size);
 }
 
 std::unique_ptr<OutputSink> FilesInWorkingFolder::OpenOutput(TextView name) {
   std::optional<platform::WritableFile> file = platform::OpenOutputExclusively(name, taken_);
   if (!file) return nullptr;
-  if (file->identity) taken_.push_back(*file->identity);
+  // Held first: memory running out from here on closes the file as it was
+  // found, before a byte of it is written or cut.
   Stream stream(file->stream);
+  if (file->identity) taken_.push_back(*file->identity);
   // The line writer already gathers large blocks; a second buffer would only
   // copy them once more.
   std::setvbuf(stream.get(), nullptr, _IONBF, 0);

@@ -22,6 +22,8 @@ class FilesInWorkingFolder : public ConversionFiles {
   // Nothing when the output cannot be opened, or when it is the declarations
   // file or the other output under another name (a link): emptying it would
   // lose the input, writing it twice would mix the outputs.
+  // Memory running out while either is opened throws std::bad_alloc, with
+  // the file closed again.
   std::unique_ptr<OutputSink> OpenOutput(TextView name) override;
 
  private:

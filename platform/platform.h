@@ -42,7 +42,8 @@ std::pmr::memory_resource& LongLivedMemory();
 // cannot be had or its folder cannot be entered: the run must then touch no
 // file at all, since the launch folder's files are not the program's. A path
 // with no folder in it (see ExecutableFolder) leaves the working directory
-// as it was, and counts as entered.
+// as it was, and counts as entered. Throws std::bad_alloc when memory runs
+// out, the system's own included (ENOMEM): that is no verdict on the folder.
 bool EnterExecutableFolder();
 
 // Which file an open stream is, whatever name or link it was opened by: two
@@ -85,6 +86,8 @@ struct ReadOpening {
 };
 
 // Opens a regular file for binary reading. Never waits for a pipe's writer.
+// Throws std::bad_alloc when memory runs out while the file is opened (the
+// stream's own record, or the system's memory): the file did not refuse.
 ReadOpening OpenRegularFileForReading(TextView name);
 
 // Opens a file for binary writing at its start, creating it when missing
@@ -98,7 +101,9 @@ ReadOpening OpenRegularFileForReading(TextView name);
 // kOutputWaitSeconds). Gives nothing
 // when the file cannot be opened, when the wait runs out, or when the file is
 // one of `taken` under another name (the input, which emptying would
-// destroy, or an output already open).
+// destroy, or an output already open). Throws std::bad_alloc when memory
+// runs out while the file is opened: the file is then left as it was (a
+// missing one may have been created, empty).
 std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const FileIdentity> taken);
 
 // Cuts a file opened by OpenOutputExclusively where the bytes written so far

@@ -31,6 +31,21 @@ namespace {
 
 constexpr const char* kExecutableLink = "/proc/self/exe";
 
+// The kernel, too, can run out of memory for a call (ENOMEM): that is no
+// verdict on the file or the folder, and must end the run as any other
+// allocation that fails does, not pass for a missing or refused file.
+void ThrowIfOutOfMemory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+}
+
+// Closes a descriptor that is of no more use after a call failed, keeping
+// that call's errno for what follows.
+void CloseKeepingError(int descriptor) {
+  const int error = errno;
+  close(descriptor);
+  errno = error;
+}
+
 // The executable's path, from the kernel's link to it. Nothing when the link
 // cannot be read (no /proc, or a path of PATH_MAX bytes or more); `error`
 // then tells which.
@@ -40,6 +55,7 @@ std::optional<std::string> ReadExecutableLink(int& error) {
     const ssize_t length = readlink(kExecutableLink, path.data(), path.size());
     if (length < 0) {
       error = errno;
+      ThrowIfOutOfMemory(error);
       return std::nullopt;
     }
     if (static_cast<std::size_t>(length) < path.size()) {
@@ -52,14 +68,18 @@ std::optional<std::string> ReadExecutableLink(int& error) {
 
 std::optional<std::string> ReadWholeFile(const char* name) {
   const int descriptor = open(name, O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
+  if (descriptor < 0) {
+    ThrowIfOutOfMemory(errno);
+    return std::nullopt;
+  }
   std::string bytes;
   char buffer[8192];
   for (;;) {
     const ssize_t got = read(descriptor, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      close(descriptor);
+      CloseKeepingError(descriptor);
+      if (got < 0) ThrowIfOutOfMemory(errno);
       return got == 0 ? std::optional(bytes) : std::nullopt;
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
@@ -119,6 +139,7 @@ bool IsRunningExecutable(const std::string& name) {
 // whole names, each one short enough.
 bool EnterFolder(const std::string& folder) {
   if (chdir(folder.c_str()) == 0) return true;
+  ThrowIfOutOfMemory(errno);
   if (errno != ENAMETOOLONG) return false;
   constexpr std::size_t kLongestStep = PATH_MAX - 1;
   std::size_t start = 0;
@@ -129,7 +150,10 @@ bool EnterFolder(const std::string& folder) {
       // A single name longer than a step: no folder by that name can exist.
       if (end == folder.npos || end <= start) return false;
     }
-    if (chdir(folder.substr(start, end - start).c_str()) != 0) return false;
+    if (chdir(folder.substr(start, end - start).c_str()) != 0) {
+      ThrowIfOutOfMemory(errno);
+      return false;
+    }
     // Every step after the first is relative to the one before.
     start = end;
     while (start < folder.size() && folder[start] == '/') ++start;
@@ -158,9 +182,11 @@ bool HoldExclusively(int descriptor) {
 // Why a name failed to open for reading (errno still says): a regular file
 // that is there all the same refused, anything else is no file to read.
 ReadFailure WhyNotOpened(const char* name) {
+  ThrowIfOutOfMemory(errno);
   if (errno == ENOENT || errno == ENOTDIR) return ReadFailure::kNoFile;
   struct stat status {};
   if (stat(name, &status) != 0) {
+    ThrowIfOutOfMemory(errno);
     return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? ReadFailure::kNoFile : ReadFailure::kRefused;
   }
   return S_ISREG(status.st_mode) ? ReadFailure::kRefused : ReadFailure::kNoFile;
@@ -287,7 +313,8 @@ ReadOpening OpenRegularFileForReading(TextView name) {
   if (descriptor < 0) return {std::nullopt, WhyNotOpened(path.c_str())};
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
-    close(descriptor);
+    CloseKeepingError(descriptor);
+    ThrowIfOutOfMemory(errno);
     return {std::nullopt, ReadFailure::kRefused};
   }
   if (!S_ISREG(status.st_mode)) {
@@ -297,9 +324,12 @@ ReadOpening OpenRegularFileForReading(TextView name) {
   // Reads of a regular file never block anyway; the flag only goes so that
   // the stream sees an ordinary descriptor.
   static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
+  // The stream's own record is allocated: a failure here is nearly always
+  // memory running out.
   std::FILE* const stream = fdopen(descriptor, "rb");
   if (stream == nullptr) {
-    close(descriptor);
+    CloseKeepingError(descriptor);
+    ThrowIfOutOfMemory(errno);
     return {std::nullopt, ReadFailure::kRefused};
   }
   return {ReadableFile{stream, static_cast<std::uint64_t>(status.st_size), Identity(status)}};
@@ -311,13 +341,21 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   // blocking either: a pipe by that name that nobody reads fails to open
   // (ENXIO) instead of holding the run for ever.
   const int descriptor = OpenOrCreate(Text(name).c_str());
-  if (descriptor < 0) return std::nullopt;
+  if (descriptor < 0) {
+    ThrowIfOutOfMemory(errno);
+    return std::nullopt;
+  }
   // A pipe with a reader is written as it always was, waiting when full.
   static_cast<void>(fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK));
   struct stat status {};
   // Only a regular file has contents another run could spoil or that could
   // be emptied; a device such as /dev/null is written as it is.
-  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  const bool known = fstat(descriptor, &status) == 0;
+  if (!known && errno == ENOMEM) {
+    close(descriptor);
+    throw std::bad_alloc();
+  }
+  const bool regular = known && S_ISREG(status.st_mode);
   const FileIdentity identity = Identity(status);
   if (regular && (std::find(taken.begin(), taken.end(), identity) != taken.end() || !HoldExclusively(descriptor))) {
     close(descriptor);
@@ -325,7 +363,8 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   }
   std::FILE* const stream = fdopen(descriptor, "wb");
   if (stream == nullptr) {
-    close(descriptor);
+    CloseKeepingError(descriptor);
+    ThrowIfOutOfMemory(errno);
     return std::nullopt;
   }
   return WritableFile{stream, identity, regular};

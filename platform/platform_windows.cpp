@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,16 @@ std::wstring Widened(TextView text) {
 
 bool IsNtBased() { return (GetVersion() & 0x80000000u) == 0; }
 
+// Memory running out, in the C runtime (errno) or in the system (the last
+// error), is no verdict on the file or the folder a call was given: it ends
+// the run as any other allocation that fails does.
+void ThrowIfOutOfMemory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+}
+void ThrowIfSystemOutOfMemory(DWORD error) {
+  if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY) throw std::bad_alloc();
+}
+
 // The executable's full path: the buffer grows until the whole path fits,
 // since folders may be longer than MAX_PATH. Nothing when the loader cannot
 // tell it. A path fills the buffer when cut short (without an ending zero
@@ -44,7 +55,10 @@ std::optional<std::basic_string<Char>> ModuleFileName(DWORD(WINAPI* moduleFileNa
   for (;;) {
     const DWORD capacity = static_cast<DWORD>(path.size());
     const DWORD length = moduleFileName(nullptr, path.data(), capacity);
-    if (length == 0) return std::nullopt;
+    if (length == 0) {
+      ThrowIfSystemOutOfMemory(GetLastError());
+      return std::nullopt;
+    }
     if (length < capacity) {
       path.resize(length);
       return path;
@@ -60,7 +74,9 @@ template <typename Char>
 bool EnterFolderOf(const std::optional<std::basic_string<Char>>& path, BOOL(WINAPI* setCurrentDirectory)(const Char*)) {
   if (!path) return false;
   const std::basic_string<Char> folder = ExecutableFolder(*path);
-  return folder.empty() || setCurrentDirectory(folder.c_str());
+  if (folder.empty() || setCurrentDirectory(folder.c_str())) return true;
+  ThrowIfSystemOutOfMemory(GetLastError());
+  return false;
 }
 
 void ShowMessageBox(TextView text, UINT style) {
@@ -98,10 +114,12 @@ bool IsTaken(const std::optional<FileIdentity>& identity, std::span<const FileId
 // tell them apart. Attributes that cannot be had for a name that is there
 // (a file held so that not even they can be read) mean a file that refused.
 ReadFailure WhyNotOpened(const Text& name) {
+  ThrowIfOutOfMemory(errno);
   if (errno == ENOENT) return ReadFailure::kNoFile;
   const DWORD attributes = GetFileAttributesA(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
+    ThrowIfSystemOutOfMemory(error);
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadFailure::kNoFile
                                                                           : ReadFailure::kRefused;
   }
@@ -180,7 +198,9 @@ ReadOpening OpenRegularFileForReading(TextView name) {
   if (stream == nullptr) return {std::nullopt, WhyNotOpened(path)};
   struct _stat64 status {};
   if (_fstat64(_fileno(stream), &status) != 0) {
+    const int error = errno;
     std::fclose(stream);
+    ThrowIfOutOfMemory(error);
     return {std::nullopt, ReadFailure::kRefused};
   }
   if ((status.st_mode & _S_IFMT) != _S_IFREG) {
@@ -195,7 +215,10 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   // Opened without emptying: it may be the input under another name, and a
   // file written over in place costs less than one emptied first.
   HANDLE const file = OpenForWritingAlone(Text(name), taken);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (file == INVALID_HANDLE_VALUE) {
+    ThrowIfSystemOutOfMemory(GetLastError());
+    return std::nullopt;
+  }
   // Only a file on disk has contents to lose or to empty; a device such as
   // NUL is written as it is.
   const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
@@ -206,12 +229,16 @@ std::optional<WritableFile> OpenOutputExclusively(TextView name, std::span<const
   }
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
   if (descriptor == -1) {
+    const int error = errno;
     CloseHandle(file);
+    ThrowIfOutOfMemory(error);
     return std::nullopt;
   }
   std::FILE* const stream = _fdopen(descriptor, "wb");
   if (stream == nullptr) {
+    const int error = errno;
     _close(descriptor);
+    ThrowIfOutOfMemory(error);
     return std::nullopt;
   }
   return WritableFile{stream, identity, onDisk};
