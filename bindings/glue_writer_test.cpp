@@ -61,9 +61,7 @@ TEST(WriteGlueTypedefTest, Lines) {
       {records.Add("Odd", "Void", {"nocolon", "x:Int"}), "BBDECL typedef void (__stdcall *LPODD)( int x );"},
       // Only the first colon separates the name from the type word; an empty
       // type word maps to void.
-      // The pointer type is taken by the Odd before, with another typedef line:
-      // this one gets its position.
-      {records.Add("Odd", "Void", {"p:", ":Int"}), "BBDECL typedef void (__stdcall *LPODD_8)( void p,int  );"},
+      {records.Add("Odd", "Void", {"p:", ":Int"}), "BBDECL typedef void (__stdcall *LPODD)( void p,int  );"},
       {records.Add("_t", "Int", {"_type:Int", "__method:Float"}),
        "BBDECL typedef int (__stdcall *LP_T)( int _type,float __method );"},
       // The colon is looked for a word of eight bytes at a time: at the end of

@@ -14,7 +14,6 @@
 
 #include "decls/array_arena.h"
 #include "decls/library_symbol.h"
-#include "decls/pointer_types.h"
 #include "decls/type_suffixes.h"
 #include "text/padded_text.h"
 #include "text/text.h"
@@ -127,50 +126,54 @@ class FunctionList {
   // Steps along a block's records as a pointer does: the writers go through
   // the list three times, and would otherwise find each record from its
   // index.
-  class Iterator {
+  template <typename Record>
+  class BasicIterator {
    public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = FunctionData;
     using difference_type = std::ptrdiff_t;
-    using pointer = const FunctionData*;
-    using reference = const FunctionData&;
+    using pointer = Record*;
+    using reference = Record&;
 
-    Iterator() = default;
+    BasicIterator() = default;
     // At record `index` of `blocks`, whose blocks are followed by an empty
     // one: past the last record the iterator holds no record at all.
-    Iterator(const Block* blocks, std::size_t index) : blocks_(blocks) {
+    BasicIterator(const Block* blocks, std::size_t index) : blocks_(blocks) {
       const Place place = PlaceOf(index);
       block_ = blocks + place.block;
       Enter(place.offset);
     }
     reference operator*() const { return *record_; }
     pointer operator->() const { return record_; }
-    Iterator& operator++() {
+    BasicIterator& operator++() {
       if (++record_ == blockEnd_) {
         ++block_;
         Enter(0);
       }
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
+    BasicIterator operator++(int) {
+      BasicIterator before = *this;
       ++*this;
       return before;
     }
-    bool operator==(const Iterator& other) const { return record_ == other.record_; }
+    bool operator==(const BasicIterator& other) const { return record_ == other.record_; }
 
    private:
     void Enter(std::size_t offset) {
-      const FunctionData* const first = *block_;
+      Record* const first = *block_;
       record_ = first == nullptr ? nullptr : first + offset;
       blockEnd_ = first == nullptr ? nullptr : first + BlockRecords(static_cast<std::size_t>(block_ - blocks_));
     }
 
     const Block* blocks_ = nullptr;
     const Block* block_ = nullptr;
-    const FunctionData* record_ = nullptr;
-    const FunctionData* blockEnd_ = nullptr;
+    Record* record_ = nullptr;
+    Record* blockEnd_ = nullptr;
   };
+  using Iterator = BasicIterator<const FunctionData>;
+  // For the steps that decide the records' names once the list is whole.
+  using MutableIterator = BasicIterator<FunctionData>;
 
   FunctionList() = default;
   FunctionList(const FunctionList&) = delete;
@@ -190,15 +193,6 @@ class FunctionList {
   // Arrays of a record's texts (its parameters), as long-lived as the texts.
   ArrayArena<PaddedText>& textArrays() { return textArrays_; }
 
-  // The records' pointer types so far, to tell a taken one: where `name` is
-  // or would go, and noting that record `record` has it there.
-  [[gnu::always_inline]] PointerTypeIndex::Slot FindPointerType(PaddedText name) const {
-    return pointerTypes_.Find(name, PointerTypeOfRecord{*this});
-  }
-  [[gnu::always_inline]] void AddPointerType(PaddedText name, PointerTypeIndex::Slot slot, std::size_t record) {
-    pointerTypes_.Add(name, slot, static_cast<std::uint32_t>(record), PointerTypeOfRecord{*this});
-  }
-
   std::size_t size() const { return size_; }
   Iterator begin() const { return {blocks_.data(), 0}; }
   Iterator end() const { return {blocks_.data(), size_}; }
@@ -208,6 +202,8 @@ class FunctionList {
     const Place place = PlaceOf(i);
     return blocks_[place.block][place.offset];
   }
+  MutableIterator MutableBegin() { return {blocks_.data(), 0}; }
+  MutableIterator MutableEnd() { return {blocks_.data(), size_}; }
 
  private:
   // Records are made by FunctionData::AddFunction alone, each one empty as
@@ -230,14 +226,8 @@ class FunctionList {
     return *std::construct_at(next_++);
   }
 
-  struct PointerTypeOfRecord {
-    const FunctionList& list;
-    PaddedText operator()(std::uint32_t record) const { return list[record].glue.pointerType(); }
-  };
-
   TextArena texts_;
   ArrayArena<PaddedText> textArrays_;
-  PointerTypeIndex pointerTypes_;
   std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
   // The blocks and, last, an empty one, where iterators end.
   std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);

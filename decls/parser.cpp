@@ -234,7 +234,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   if (!HasUsableNames(record)) ThrowWithDeclaration("Unusable name in ", left);
   // After the name rules, which may keep texts of their own: the names are
   // made from the final `fname`.
-  KeepGlueNames(record, declaredSymbol, *list);
+  KeepGlueNames(record, declaredSymbol, texts);
 }
 
 // The message shows the declaration as the suffix rewriting saw it: with its

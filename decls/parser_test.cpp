@@ -113,20 +113,6 @@ TEST(ParseFunctionLineTest, TheGluesOwnNamesAreTaken) {
   EXPECT_FALSE((*list)[2].glue.hasNativeName);
 }
 
-// One pointer type for two typedef lines would not compile; two records
-// with the same line may share it.
-TEST(ParseFunctionLineTest, PointerTypesOfOtherTypedefsAreMadeApart) {
-  std::optional<FunctionList> list;
-  FunctionLineParser parser;
-  for (TextView left : {"R%()", "r#()", "dxR%()", "dR%( )", "R_2%(a)", "R#()", "R%(a)", "dr%(a)"}) {
-    parser.ParseFunctionLine(left, {}, list);
-  }
-  std::vector<TextView> pointerTypes;
-  for (const FunctionData& record : *list) pointerTypes.push_back(record.glue.pointerType());
-  EXPECT_THAT(pointerTypes,
-              testing::ElementsAre("LPR", "LPR_2", "LPDR", "LPDR", "LPR_2_5", "LPR_6", "LPR_7", "LPDR_8"));
-}
-
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
   std::optional<FunctionList> list;
   FunctionLineParser parser;

@@ -362,10 +362,6 @@ std::size_t PlainWalk::Finish() {
   out_ = WritePointerTypeName(fallback, out_);
   const TextView pointerType(glueNames, static_cast<std::size_t>(out_ - glueNames));
   if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
-  // So is one that an earlier record has: whether the two typedef lines
-  // agree is for the general rules to tell.
-  const PointerTypeIndex::Slot typeSlot = list_->FindPointerType(room_.Text(glueNames, out_));
-  if (typeSlot.found) return 0;
   out_ = CopyShort(declared->declared, out_);
 
   // Everything is known to be right: the commit.
@@ -375,7 +371,6 @@ std::size_t PlainWalk::Finish() {
   record.rtype = rtype_;
   record.mparams = list_->textArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
-  list_->AddPointerType(record.glue.pointerType(), typeSlot, list_->size() - 1);
   if (names_.MayRepeat()) MendParameterNames(record, *list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
   return static_cast<std::size_t>(declared->end - line_);

@@ -4,6 +4,7 @@
 
 #include "decls/parser.h"
 #include "decls/plain_declaration.h"
+#include "decls/pointer_types.h"
 #include "decls/symbol_names.h"
 
 namespace quillstem {
@@ -38,7 +39,10 @@ std::optional<Text> CheckLibraryLine(TextView line) {
 
 }  // namespace
 
-std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list) {
+namespace {
+
+// The lines up to the end of the file or the first that stops reading.
+std::vector<Text> ReadLines(LineReader& file, std::optional<FunctionList>& list) {
   FunctionLineParser parser;
   while (!file.AtEnd()) {
     // Nearly every line is a function line that starts with its name: it has
@@ -66,6 +70,14 @@ std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>
     parser.ParseFunctionLine(LeftPart(line, colon - 1), DeclaredSymbol(MiddlePart(line, colon + 1)), list);
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list) {
+  std::vector<Text> stop = ReadLines(file, list);
+  if (list) MakePointerTypesApart(*list);
+  return stop;
 }
 
 }  // namespace quillstem

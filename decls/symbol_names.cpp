@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "decls/clashing_names.h"
-#include "decls/type_suffixes.h"
 
 namespace quillstem {
 
@@ -40,45 +38,7 @@ char* WriteLiteralSpelling(TextView symbol, char* out) {
   return out;
 }
 
-namespace {
-
-// A result without a type word and one of "Void" both map to void.
-TextView ResultWord(TextView rtype) { return rtype.empty() ? TextView(kNoResultType) : rtype; }
-
-}  // namespace
-
-bool SameTypedef(const FunctionData& a, const FunctionData& b) {
-  if (ResultWord(a.rtype) != ResultWord(b.rtype)) return false;
-  // The typedef line declares the entries that hold a colon, each as its
-  // type and the name before the colon.
-  const auto declared = [](TextView param) { return param.find(':') != TextView::npos; };
-  auto left = a.mparams.begin();
-  auto right = b.mparams.begin();
-  for (;; ++left, ++right) {
-    left = std::find_if(left, a.mparams.end(), declared);
-    right = std::find_if(right, b.mparams.end(), declared);
-    if (left == a.mparams.end() || right == b.mparams.end()) return left == a.mparams.end() && right == b.mparams.end();
-    if (left->view() != right->view()) return false;
-  }
-}
-
-namespace {
-
-// The pointer type with "_" and `position` appended until no earlier record
-// has it. Each name tried is kept, for the index reads a padded text.
-Text UntakenPointerType(TextView taken, std::size_t position, FunctionList& list) {
-  Text name(taken);
-  do {
-    name.push_back('_');
-    name.append(std::to_string(position));
-  } while (list.FindPointerType(list.Keep({name})).found);
-  return name;
-}
-
-}  // namespace
-
-void KeepGlueNames(FunctionData& record, TextView declaredSymbol, FunctionList& list) {
-  TextArena& texts = list.texts();
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts) {
   const TextView symbol = SymbolToKeep(record.fname, declaredSymbol);
   const std::size_t symbolSize = symbol.size() + LiteralEscapes(symbol);
   constexpr TextView kClash = GlueNames::kClashPrefix;
@@ -90,23 +50,8 @@ void KeepGlueNames(FunctionData& record, TextView declaredSymbol, FunctionList& 
     std::memcpy(start, kClash.data(), kClash.size());
     end += kClash.size();
   }
-  const std::size_t position = list.size();
-  const PaddedText pointerType = room.Text(start, end);
-  PointerTypeIndex::Slot slot = list.FindPointerType(pointerType);
-  if (slot.found && !SameTypedef(list[slot.record], record)) {
-    // Rare: the names are made apart from the room, which is given up.
-    const Text untaken = UntakenPointerType(pointerType, position, list);
-    Text names = untaken;
-    names.resize(untaken.size() + symbolSize);
-    WriteLiteralSpelling(symbol, names.data() + untaken.size());
-    record.glue.Set(texts.Keep({names}), static_cast<std::uint32_t>(symbolSize));
-    const PaddedText kept = record.glue.pointerType();
-    list.AddPointerType(kept, list.FindPointerType(kept), position - 1);
-    return;
-  }
   end = WriteLiteralSpelling(symbol, end);
   record.glue.Set(texts.Commit(room, end), static_cast<std::uint32_t>(symbolSize));
-  if (!slot.found) list.AddPointerType(record.glue.pointerType(), slot, position - 1);
 }
 
 }  // namespace quillstem

@@ -93,18 +93,10 @@ inline char* WritePointerTypeName(const SymbolPieces& symbol, char* out) {
 
 // Fills the record's pointer type (from its `fname`: PointerTypeName, with
 // GlueNames::kClashPrefix in front where that name clashes) and its declared
-// symbol, as the glue's literals spell it. A pointer type that an earlier
-// record of `list` has already, for a typedef line that differs from that
-// record's, gets "_" and the record's position in the list (the first is 1)
-// appended, again while that is taken too: one name cannot be typedef'd as
-// two types. `record` is the last record of `list`.
-void KeepGlueNames(FunctionData& record, TextView declaredSymbol, FunctionList& list);
-
-// Whether the two records' typedef lines are the same but for the pointer
-// type's name: a result and parameters that map to the same C types, under
-// the same names. A type word with no C mapping stops the run at the first
-// record that has one, before a later record's pointer type is written, so
-// such words are compared as they are.
-bool SameTypedef(const FunctionData& a, const FunctionData& b);
+// symbol, as the glue's literals spell it. The pointer type used to be made
+// again each time the glue source wrote it, a character at a time; one that
+// meets an earlier record's is made apart once the list is whole
+// (MakePointerTypesApart).
+void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts);
 
 }  // namespace quillstem

@@ -43,7 +43,7 @@ TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
   for (const NameCase& c : kNameCases) {
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({c.fname});
-    KeepGlueNames(record, {}, *list);
+    KeepGlueNames(record, {}, list->texts());
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
@@ -73,7 +73,7 @@ TEST(SymbolNamesTest, PointerTypesOfEveryLength) {
     for (char code : name) expected.push_back(ToUpperCase(code));
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({name});
-    KeepGlueNames(record, {}, *list);
+    KeepGlueNames(record, {}, list->texts());
     EXPECT_EQ(record.glue.pointerType(), expected) << name;
   }
 }
@@ -133,7 +133,7 @@ TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
   const auto keep = [&list](TextView fname, TextView declared) -> const FunctionData& {
     FunctionData& record = FunctionData::AddFunction(list);
     record.fname = list->Keep({fname});
-    KeepGlueNames(record, declared, *list);
+    KeepGlueNames(record, declared, list->texts());
     return record;
   };
   const FunctionData& other = keep("api_GetActiveWindow", "GetActiveWindow");
@@ -154,7 +154,7 @@ TEST(SymbolNamesTest, ClashingPointerTypeTakesAPrefix) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
   record.fname = list->Keep({"Context"});
-  KeepGlueNames(record, "qsContext", *list);
+  KeepGlueNames(record, "qsContext", list->texts());
   EXPECT_EQ(record.glue.pointerType(), "QS_LPCONTEXT");
   EXPECT_EQ(record.symbol().Joined(), "qsContext");
 }

@@ -25,7 +25,7 @@ class RecordsForTests {
                    [this](TextView param) { return list_->Keep({param}); });
     record.mparams = params;
     record.glue.hasNativeName = hasNativeName;
-    KeepGlueNames(record, declaredSymbol, *list_);
+    KeepGlueNames(record, declaredSymbol, list_->texts());
     return record;
   }
 

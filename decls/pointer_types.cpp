@@ -1,0 +1,159 @@
+#include "decls/pointer_types.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "decls/type_suffixes.h"
+#include "text/byte_search.h"
+
+namespace quillstem {
+
+namespace {
+
+// Open addressing over a number of slots fixed at the start, twice the
+// records at least: a slot holds a record's index and the high half of its
+// name's hash, which tells nearly every other name apart without reading
+// the record.
+class PointerTypeIndex {
+ public:
+  explicit PointerTypeIndex(std::size_t records)
+      : size_(std::bit_ceil(std::max<std::size_t>(2 * records, 64))), mask_(size_ - 1) {
+    // Zeroed by calloc, which takes a large block as fresh pages.
+    slots_.reset(static_cast<std::uint64_t*>(std::calloc(size_, sizeof(std::uint64_t))));
+    if (!slots_) throw std::bad_alloc();
+  }
+
+  // From the name's first, middle and last eight codes and its length, in
+  // three words whatever its length: the name is padded, and a name of
+  // fewer than eight codes is masked to its length. Pointer types share
+  // their first codes ("LPD...") and often differ in a last digit only: the
+  // end mixes every bit into the high half, which places the name.
+  static std::uint64_t Hash(PaddedText name) {
+    const std::size_t size = name.size();
+    const char* const data = name.data();
+    std::uint64_t hash;
+    if (size < 8) {
+      const std::uint64_t mask = size == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * size);
+      hash = Mix(size ^ (LoadWord(data) & mask));
+    } else {
+      hash = Mix(size ^ LoadWord(data));
+      hash = Mix(hash ^ LoadWord(data + size - 8));
+      if (size > 16) hash = Mix(hash ^ LoadWord(data + size / 2 - 4));
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9u;
+    return (hash ^ hash >> 32) & kTagBits;
+  }
+  static std::uint64_t Mix(std::uint64_t word) {
+    word *= 0x9E3779B97F4A7C15u;
+    return word ^ word >> 32;
+  }
+
+  // The first slot a name of hash `hash` is looked for in, for prefetching.
+  const std::uint64_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }
+
+  // The record that has `name` (of hash `hash`), or the free slot where it
+  // goes: `found` tells which.
+  struct Slot {
+    std::size_t at;
+    bool found;
+    std::uint32_t record;
+  };
+  Slot Find(PaddedText name, std::uint64_t hash, const FunctionList& list) const {
+    for (std::size_t at = HomeOf(hash);; at = (at + 1) & mask_) {
+      const std::uint64_t entry = slots_[at];
+      if (entry == 0) return {at, false, 0};
+      const auto record = static_cast<std::uint32_t>(entry) - 1u;
+      if ((entry & kTagBits) == hash && list[record].glue.pointerType() == name.view()) return {at, true, record};
+    }
+  }
+  void Add(Slot slot, std::uint64_t hash, std::size_t record) {
+    slots_[slot.at] = hash | (static_cast<std::uint64_t>(record) + 1u);
+  }
+
+ private:
+  static constexpr std::uint64_t kTagBits = 0xFFFFFFFF00000000u;
+  std::size_t HomeOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> 32) & mask_; }
+
+  struct Free {
+    void operator()(std::uint64_t* slots) const { std::free(slots); }
+  };
+  std::unique_ptr<std::uint64_t[], Free> slots_;
+  std::size_t size_;
+  std::size_t mask_;
+};
+
+// Rare: the record's pointer type with "_" and its position appended until
+// no earlier record has it, kept with its symbol after it.
+void GiveUntakenPointerType(FunctionData& record, std::size_t index, PointerTypeIndex& types, FunctionList& list) {
+  const PaddedText symbol = record.glue.declaredSymbol();
+  std::string name(record.glue.pointerType().view());
+  for (;;) {
+    name.push_back('_');
+    name.append(std::to_string(index + 1));
+    record.glue.Set(list.Keep({name, symbol}), static_cast<std::uint32_t>(symbol.size()));
+    const PaddedText kept = record.glue.pointerType();
+    const std::uint64_t hash = PointerTypeIndex::Hash(kept);
+    const PointerTypeIndex::Slot slot = types.Find(kept, hash, list);
+    if (!slot.found) {
+      types.Add(slot, hash, index);
+      return;
+    }
+  }
+}
+
+// A result without a type word and one of "Void" both map to void.
+TextView ResultWord(TextView rtype) { return rtype.empty() ? TextView(kNoResultType) : rtype; }
+
+}  // namespace
+
+bool SameTypedef(const FunctionData& a, const FunctionData& b) {
+  if (ResultWord(a.rtype) != ResultWord(b.rtype)) return false;
+  // The typedef line declares the entries that hold a colon, each as its
+  // type and the name before the colon.
+  const auto declared = [](TextView param) { return param.find(':') != TextView::npos; };
+  auto left = a.mparams.begin();
+  auto right = b.mparams.begin();
+  for (;; ++left, ++right) {
+    left = std::find_if(left, a.mparams.end(), declared);
+    right = std::find_if(right, b.mparams.end(), declared);
+    if (left == a.mparams.end() || right == b.mparams.end()) return left == a.mparams.end() && right == b.mparams.end();
+    if (left->view() != right->view()) return false;
+  }
+}
+
+void MakePointerTypesApart(FunctionList& list) {
+  PointerTypeIndex types(list.size());
+  // Each name's first slot is fetched a few records ahead: the slots are
+  // spread over far more memory than the cache holds.
+  constexpr std::size_t kAhead = 8;
+  std::uint64_t hashes[kAhead];
+  FunctionList::MutableIterator ahead = list.MutableBegin();
+  const FunctionList::MutableIterator end = list.MutableEnd();
+  const auto hashNext = [&ahead, &types](std::uint64_t& hash) {
+    hash = PointerTypeIndex::Hash(ahead->glue.pointerType());
+    __builtin_prefetch(types.Home(hash));
+    ++ahead;
+  };
+  for (std::size_t i = 0; i < kAhead && ahead != end; ++i) hashNext(hashes[i]);
+  std::size_t index = 0;
+  for (FunctionList::MutableIterator record = list.MutableBegin(); record != end; ++record, ++index) {
+    std::uint64_t& slotHash = hashes[index % kAhead];
+    const std::uint64_t hash = slotHash;
+    if (ahead != end) hashNext(slotHash);
+    const PaddedText name = record->glue.pointerType();
+    const PointerTypeIndex::Slot slot = types.Find(name, hash, list);
+    if (!slot.found) {
+      types.Add(slot, hash, index);
+    } else if (!SameTypedef(list[slot.record], *record)) {
+      GiveUntakenPointerType(*record, index, types, list);
+    }
+  }
+}
+
+}  // namespace quillstem
