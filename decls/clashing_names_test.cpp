@@ -29,8 +29,8 @@ TEST(ClashingNamesTest, NamesThatDoNotCompileInTheGlue) {
   // Macros that stand for nothing, for a calling convention or for a pragma,
   // and the translated program's empty configuration macros: a typedef line
   // takes them, a call does not (the wrapper's call loses its argument).
-  for (TextView name : {"IN", "OUT", "OPTIONAL", "far", "NEAR", "WINAPI", "CFG_CD", "_PSTL_PRAGMA_SIMD",
-                        "_PSTL_PRAGMA_DECLARE_SIMD"}) {
+  for (TextView name :
+       {"IN", "OUT", "OPTIONAL", "far", "NEAR", "WINAPI", "CFG_CD", "_PSTL_PRAGMA_SIMD", "_PSTL_PRAGMA_DECLARE_SIMD"}) {
     EXPECT_TRUE(IsClashingArgumentName(name)) << name;
     EXPECT_FALSE(IsClashingParameterName(name)) << name;
   }
