@@ -721,18 +721,20 @@ def probe_all(pool, contexts):
         jobs += plan(ctx, "P", candidates)
     say(f"probing: {len(jobs)} compile jobs, at most {JOBS} compiles at a time")
     found = run_jobs(pool, jobs, "probe")
-    # The F lines of the names whose declaration compiles.
+    # The F lines of the names whose declaration compiles (those compiled
+    # alone were given the whole line already).
     jobs = []
     for ctx in contexts:
         failing = found.get((ctx.label, "F"), set())
         jobs += plan(ctx, "F", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
-    # The calls of the names whose typedef line compiles, which are P's too.
+    # The whole P line (the three parameter types, each typedef's type tested)
+    # for the names whose int typedef compiles; what fails it is P's too.
     for ctx in contexts:
         failing = found.get((ctx.label, "P"), set())
         passing = sorted(n for n in ctx.candidates if n not in failing)
         jobs += plan(ctx, "P", [n for n in passing if ctx.expansion[n] is not None], probe_as="C")
         jobs += [(ctx, "C", [n], "P") for n in passing if ctx.expansion[n] is None]
-    say(f"probing F where the declaration compiles, P's calls where the typedef line does: {len(jobs)} compile jobs")
+    say(f"probing F where the declaration compiles, P's types where the typedef line does: {len(jobs)} compile jobs")
     for key, names in run_jobs(pool, jobs, "F and P").items():
         found.setdefault(key, set()).update(names)
     # The A lines of the names that compile as parameters, those that go
