@@ -26,12 +26,51 @@ TEST(ClashingNamesTest, NamesThatDoNotCompileInTheGlue) {
   for (TextView name : {"MAX_PATH", "GL_TRUE", "CSIDL_APPDATA", "AL_NONE", "GLFW_KEY_A", "_X86_", "EOF"}) {
     EXPECT_TRUE(IsClashingParameterName(name)) << name;
   }
-  // Macros that stand for nothing or for a calling convention, and the
-  // translated program's empty configuration macros: a typedef line takes
-  // them, a call does not.
-  for (TextView name : {"IN", "OUT", "OPTIONAL", "far", "NEAR", "WINAPI", "CFG_CD"}) {
+  // Macros that stand for nothing, for a calling convention or for a pragma,
+  // and the translated program's empty configuration macros: a typedef line
+  // takes them, a call does not (the wrapper's call loses its argument).
+  for (TextView name :
+       {"IN", "OUT", "OPTIONAL", "far", "NEAR", "WINAPI", "CFG_CD", "_PSTL_PRAGMA_SIMD", "_PSTL_PRAGMA_DECLARE_SIMD"}) {
     EXPECT_TRUE(IsClashingArgumentName(name)) << name;
     EXPECT_FALSE(IsClashingParameterName(name)) << name;
+  }
+}
+
+// Names that compile where the glue stands but mean something else there.
+TEST(ClashingNamesTest, NamesThatChangeWhatTheGlueMeans) {
+  // Function-like macros that take the call, so that it never reaches the
+  // pointer variable: they give back their argument (TEXT, __INT16_C, and
+  // __gthrw_ of the posix thread model's headers) or a constant
+  // (NTDDI_VERSION_FROM_WIN32_WINNT, GetFreeSpace), or a value that does
+  // not convert where the result is used (SetSysModalWindow, and
+  // ___GLIBCXX_UNUSED_PARAM of the win32 thread model's headers).
+  for (TextView name : {"TEXT", "__TEXT", "API_SET", "__INT16_C", "__gthrw_", "NTDDI_VERSION_FROM_WIN32_WINNT",
+                        "PROBE_ALIGNMENT", "GetFreeSpace", "SetSysModalWindow", "___GLIBCXX_UNUSED_PARAM"}) {
+    EXPECT_TRUE(IsClashingFunctionName(name)) << name;
+  }
+  // Type words that the typedef line takes for the parameter's type: a
+  // 16-bit parameter, or a 64-bit one that shifts every argument after it.
+  for (TextView name : {"__int16", "__int64", "hyper", "MIDL_uhyper", "_Complex"}) {
+    EXPECT_TRUE(IsClashingParameterName(name)) << name;
+  }
+}
+
+// The names the converter writes in place of a listed one, and the string
+// results' wrappers, are no clashing names themselves: a mended name needs no
+// second mend.
+TEST(ClashingNamesTest, NoTableHoldsAMadeName) {
+  for (const ClashingNameTable* table :
+       {&kClashingFunctionNames, &kClashingPointerTypeNames, &kClashingParameterNames, &kClashingArgumentNames}) {
+    for (TextView name : table->names) {
+      EXPECT_FALSE(name.substr(0, 3) == "qs_" || name.substr(0, 5) == "QS_LP") << name;
+    }
+  }
+  for (TextView name : {"qs_TEXT", "qs_GetActiveWindow", "qs_String_GetActiveWindow"}) {
+    EXPECT_FALSE(IsClashingFunctionName(name)) << name;
+  }
+  for (TextView name : {"qs___int16", "qs_MAX_PATH", "qs_IN", "qs__PSTL_PRAGMA_SIMD"}) {
+    EXPECT_FALSE(IsClashingParameterName(name)) << name;
+    EXPECT_FALSE(IsClashingArgumentName(name)) << name;
   }
 }
 

@@ -1,32 +1,43 @@
 #!/usr/bin/env python3
 """Generates decls/clashing_names_table.cpp: the four sets of names that
-compile in a declarations file but not where the glue source stands in a
-translated Monkey program.
+compile in a declarations file but, where the glue source stands in a
+translated Monkey program, do not compile or do not mean what the glue means
+by them.
 
 The translator inlines the glue source into the program's main.cpp, after
 everything the target and the imported modules put before it (the full
 <windows.h>, and for the desktop game target <shlobj.h>, OpenGL, GLFW, OpenAL,
 stb and mojo's C++) and before what follows it (the rest of the translated
 program, and mojo when it is imported after the module). A glue name equal to
-one of their names, macros above all, breaks the build:
+one of their names, macros above all, breaks the build or, worse, builds into
+something else: a function-like macro that takes the call (TEXT(x) is x), a
+type word taken for the parameter's name (int __int16 is a short). The sets:
   F  function names for which the pointer variable's declaration, its lookup
-     (a cast of GetProcAddress's result), its NULL test or a call through it
-     does not compile;
+     (a cast of GetProcAddress's result), its NULL test, its address as a
+     pointer to its type or a call through it does not compile, or a call
+     (at the glue's place as a string result's wrapper makes it, `::f (...)`,
+     and after all of main.cpp as the translated program makes it) does not
+     reach the variable: each call must have the result type of the
+     variable's, which nothing else has;
   T  pointer type names, "LP" and the upper-cased function name, for which
-     `BBDECL typedef int (__stdcall *T)( int a );`, a variable of that type or
-     the lookup's cast to it does not compile; the table holds them without
-     the "LP" (CONTEXT for LPCONTEXT);
+     `BBDECL typedef int (__stdcall *T)( int a );` does not compile or does
+     not give exactly that type, or a variable of that type or the lookup's
+     cast to it does not compile; the table holds them without the "LP"
+     (CONTEXT for LPCONTEXT);
   P  parameter names for which `BBDECL typedef int (__stdcall *LPQSPROBE)(
-     int P );`, or a call through a pointer of that type with an integer as
-     a Monkey program makes it, does not compile: a macro that makes the
-     line fail, or that makes the parameter something else (errno, which
-     declares a function);
+     int P );`, with `float P` or `LPCTSTR P` in place of `int P`, does not
+     compile or does not give exactly the function type it gives without the
+     name: a macro that makes the line fail, or that makes the parameter
+     something else (errno, which declares a function; __int16, a short;
+     __int64, hyper or _Complex, 64 bits wide);
   A  parameter names outside P for which a string result's wrapper, which
      declares the typedef's parameters and passes them on by name to the
      function (`return qs_String (::f (A));`), does not compile: macros that
-     stand for nothing (IN, OPTIONAL, far) or for a calling convention.
-Every name that compiles stays out of the sets, so that no working output
-changes.
+     stand for nothing (IN, OPTIONAL, far), for a calling convention or for a
+     pragma (_PSTL_PRAGMA_SIMD), after which the call has fewer arguments
+     than the typedef's parameters.
+Every name that compiles and keeps its meaning stays out of the sets, so that
+no working output changes.
 
 How the sets are found:
   1. The contexts: the real translator (built from MONKEY_DIR's source in a
@@ -34,10 +45,13 @@ How the sets are found:
      two game programs for Desktop_Game_(Glfw3), one with `Import mojo` before
      `Import quillstem` and one after, each importing a glue source that has
      the glue's own preamble and functions but no records. Each is compiled
-     for x86_64 and i686 as the target's release build does (C++_Tool:
-     ARCH-w64-mingw32-g++ -O3 -DNDEBUG; the game: ARCH-w64-mingw32-g++-posix
-     -O2 -DNDEBUG with the target's include folders): six contexts. Everything
-     up to the place of the glue's records is precompiled once per context.
+     for x86_64 and i686, with each of mingw-w64's two thread models (win32,
+     the default compilers' here, and posix, whose C++ library headers
+     declare other names), as the target's release build does (C++_Tool:
+     ARCH-w64-mingw32-g++-MODEL -O3 -DNDEBUG; the game:
+     ARCH-w64-mingw32-g++-MODEL -O2 -DNDEBUG with the target's include
+     folders): twelve contexts. Everything up to the place of the glue's
+     records is precompiled once per context.
   2. The candidates, per context: every identifier of the preprocessed
      translation unit (C++ keywords included) and every macro defined at the
      glue's place or at the end (the compiler's predefined ones included).
@@ -45,47 +59,57 @@ How the sets are found:
      letter after it.
   3. The probes: each candidate becomes one line of the set's pattern, put
      where the glue's records stand, with the rest of the glue and of main.cpp
-     after it, compiled with -fsyntax-only and the context's flags. Thousands
-     of lines go in one compile, each followed by a line of fixed text that
-     shows when a line's errors run on into the next. Two lines whose names
-     can declare the same identifier (a macro and the name it expands to)
-     never share a compile. An error blames the probe lines that it, its
-     notes or its instantiation context point at (macro expansions are not
-     tracked, so that an error in an expansion points at the line that uses
-     the macro), which is how a clash noticed later (a redefinition, with a
-     note at the probe) is found. An error that points at no probe line
-     makes suspects of the lines that declare a name it quotes ("'c_App'
-     does not name a type", after a probe declared a variable c_App); a
-     suspect is compiled alone to settle it. The blamed lines are taken out
-     and the rest compiled again until it compiles; a compile with an error
-     that neither points at a probe line nor quotes a probed name is split
-     in two, down to single lines. A line that runs on into the next, a name
-     whose expanded line does not balance its brackets and a name that is or
-     expands to something the probe itself uses are compiled alone. F's
-     lines are first tried as the declaration alone, which most names fail
-     with a tenth of the diagnostics (a failing declaration fails the whole
-     line); only the names whose declaration compiles are tried with the
-     whole line. P's calls are tried for the names whose typedef line
-     compiles, and A's lines for the names outside P alone.
-  4. Each set is the union over the six contexts (A less the union of P).
+     after it (and F's calls in a second line after all of that), compiled
+     with -fsyntax-only and the context's flags. A line's meaning is tested
+     with static_assert on the types it gives, against types of the probe's
+     own, so that a line that means something else fails as one that does
+     not compile. Thousands of lines go in one compile, each followed by a
+     line of fixed text that shows when a line's errors run on into the
+     next. Two lines whose names can declare the same identifier (a macro
+     and the name it expands to) never share a compile. An error blames the
+     probe lines that it, its notes or its instantiation context point at
+     (macro expansions are not tracked, so that an error in an expansion
+     points at the line that uses the macro), which is how a clash noticed
+     later (a redefinition, with a note at the probe) is found. An error
+     that points at no probe line makes suspects of the lines that declare a
+     name it quotes ("'c_App' does not name a type", after a probe declared
+     a variable c_App); a suspect is compiled alone to settle it. The blamed
+     lines are taken out and the rest compiled again until it compiles; a
+     compile with an error that neither points at a probe line nor quotes a
+     probed name is split in two, down to single lines. A line that runs on
+     into the next, a name whose expanded line does not balance its brackets
+     (or holds a pragma) and a name that is or expands to something the
+     probe itself uses are compiled alone. F's lines are first tried as the
+     declaration alone, which most names fail with a tenth of the
+     diagnostics (a failing declaration fails the whole line); only the
+     names whose declaration compiles are tried with the whole line. P's
+     lines likewise: the int typedef alone first, then the three typedefs
+     with their types' test for the names whose int typedef compiles. A's
+     lines are tried for the names outside P alone.
+  4. Each set is the union over the twelve contexts (A less the union of P).
      P and A leave out the keywords that the converter gives a "_" before it
      looks at them (read from decls/name_keywords.cpp: Monkey's in any case,
      C++'s exactly): no parameter name reaches them, and kept they would let
      ordinary names (name, scale) past the tables' filters.
-  5. The mends: every F name with `qs_` in front must compile as the pointer
-     variable, every T name as `QS_LP` + the name as the pointer type, every
-     P name with `qs_` in front as a parameter, and every A name with `qs_`
-     in front as a wrapper's parameter, in every context. The generator
-     fails, naming them, if any does not.
+  5. The mends: every F name with `qs_` in front must pass F's probe as the
+     pointer variable, every T name as `QS_LP` + the name T's as the pointer
+     type, every P name with `qs_` in front P's whole probe as a parameter,
+     and every A name with `qs_` in front A's as a wrapper's parameter, in
+     every context. The names the glue declares itself (InitDLL, FreeDLL,
+     NativeCString, QS_DLL, qs_String and a wrapper qs_String_<f>) must be
+     no macro of any context and have their types where the translated
+     program uses them, and no name of any context may start with a prefix
+     of the names the converter makes (qs_, QS_LP), so that none of those
+     can be taken. The generator fails, naming them, if any does not.
 
 Usage: tools/gen_clashing_names.py MONKEY_DIR [OUTPUT]
   MONKEY_DIR is the Monkey source folder (as ../shared/monkey); it is copied
   to a temporary folder, never written. OUTPUT defaults to
   decls/clashing_names_table.cpp. Needs mingw-w64 (both thread models) and a
-  Linux g++. Prints its progress and figures. Takes two and a half minutes
+  Linux g++. Prints its progress and figures. Takes about seven minutes
   with its six compiler processes on a shared machine of 15 cores (about
-  1,000 compiles; preparing the six contexts is a third of it); the table's
-  header records the run's time.
+  2,800 compiles; preparing the twelve contexts is a tenth of it); the
+  table's header records the run's time.
 """
 
 import concurrent.futures
@@ -100,6 +124,12 @@ import threading
 import time
 
 ARCHS = ("x86_64", "i686")
+# mingw-w64's two thread models, each with its own headers of the C++ library
+# (the win32 one declares __gthr_win32_* and ___GLIBCXX_UNUSED_PARAM, the
+# posix one pthreads and __gthrw_): a Windows user's g++ is either.
+# x86_64-w64-mingw32-g++ is one of the two, as the system's alternatives
+# choose; the probes name each.
+MODELS = ("win32", "posix")
 # The machine is shared: at most this many compilers run at once.
 JOBS = 6
 # Probe lines per compile: a compile's fixed cost (the code after the glue)
@@ -195,27 +225,65 @@ PROGRAMS = (
      GAME_PROGRAM.format(imports="Import quillstem\nImport mojo\n"), "glfw3"),
 )
 
+# What every probe line may use: a test of two types' identity (its own, so
+# that no name of the library's is needed), a result type that nothing but a
+# call through the probe's pointer gives, and the types the glue's typedef
+# lines must come out as.
+COMMON_HEADER = [
+    "template <class qs_probe_a, class qs_probe_b> struct qs_probe_same { enum { value = 0 }; };",
+    "template <class qs_probe_a> struct qs_probe_same<qs_probe_a, qs_probe_a> { enum { value = 1 }; };",
+    "struct qs_probe_result {};",
+    "BBDECL typedef int (__stdcall *qs_probe_int_t)( int );",
+    "BBDECL typedef int (__stdcall *qs_probe_float_t)( float );",
+    "BBDECL typedef int (__stdcall *qs_probe_text_t)( LPCTSTR );",
+    "BBDECL typedef int (__stdcall *qs_probe_type_t)( int a );",
+]
+
 # One line per name, so that a diagnostic's line number names the candidate.
-# F: the glue's pointer variable, its lookup with the NULL test, and two calls
-# (with no argument and with one, so that a function-like macro of either
-# arity fails).
-F_HEADER = "BBDECL typedef int (__stdcall *QS_PROBE_T)(...);"
+# F: the glue's pointer variable, its lookup with the NULL test, its address
+# as a pointer to the pointer type, and a string result wrapper's call
+# (`::f (...)`); then, after everything else of main.cpp, where the
+# translated program calls the function, calls with no argument and with one
+# (a function-like macro of any other arity fails one of them), each of a
+# type that only a call through the variable has: a macro that makes the call
+# a constant or its argument (TEXT, __INT16_C) fails here.
+F_HEADER = "BBDECL typedef qs_probe_result (__stdcall *QS_PROBE_T)(...);"
 F_PROBE = ('QS_PROBE_T {n}; void qs_probe_lookup_{i}() {{ {n} = (QS_PROBE_T)GetProcAddress ((HMODULE)QS_DLL, "{s}"); '
-           'if ({n} == NULL) {{ cout << "-"; }} }} int qs_probe_call_{i}() {{ return {n}() + {n}(1); }}')
-# T: the typedef line, the pointer variable and the lookup's cast.
-T_PROBE = ('BBDECL typedef int (__stdcall *{n})( int a ); {n} qs_probe_var_{i}; '
+           'if ({n} == NULL) {{ cout << "-"; }} }} QS_PROBE_T *qs_probe_addr_{i} = &{n}; '
+           'static_assert(qs_probe_same<decltype({n}), QS_PROBE_T>::value && '
+           'qs_probe_same<decltype(::{n} ()), qs_probe_result>::value && '
+           'qs_probe_same<decltype(::{n} (1)), qs_probe_result>::value, "");')
+F_TAIL = ('qs_probe_result qs_probe_call_{i}() {{ qs_probe_result qs_probe_r_{i} = {n} (); qs_probe_r_{i} = {n} (1); '
+          'qs_probe_r_{i} = ::{n} (); return ::{n} (1); }} '
+          'static_assert(qs_probe_same<decltype(&{n}), QS_PROBE_T *>::value && '
+          'qs_probe_same<decltype({n} ()), qs_probe_result>::value && '
+          'qs_probe_same<decltype({n} (1)), qs_probe_result>::value && '
+          'qs_probe_same<decltype(::{n} ()), qs_probe_result>::value && '
+          'qs_probe_same<decltype(::{n} (1)), qs_probe_result>::value, "");')
+# T: the typedef line, which must give exactly the intended type, the pointer
+# variable and the lookup's cast.
+T_PROBE = ('BBDECL typedef int (__stdcall *{n})( int a ); static_assert(qs_probe_same<{n}, qs_probe_type_t>::value, ""); '
+           '{n} qs_probe_var_{i}; '
            'void qs_probe_cast_{i}() {{ qs_probe_var_{i} = ({n})GetProcAddress ((HMODULE)QS_DLL, "qs_probe"); }}')
 # P: the typedef line. Each line names its own type, so that a parameter name
 # that changes the type cannot clash with another line's.
 P_PROBE = "BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} );"
-# P's second part, for the names whose typedef line compiles: a call through
-# a pointer of its type with an integer, which fails where the name makes the
-# parameter something else.
-C_PROBE = ("BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} ); LPQSPROBE_{i} qs_probe_pvar_{i}; "
-           "int qs_probe_pcall_{i}() {{ return qs_probe_pvar_{i} (1); }}")
+# P's second part, for the names whose typedef line compiles: the name after
+# each parameter type the glue writes, and each typedef must be exactly the
+# function type it is without the name. A macro that makes the parameter
+# something else compiles but fails here: __int16 makes it a short, __int64,
+# hyper and _Complex 64 bits wide, errno a function.
+C_PROBE = ("BBDECL typedef int (__stdcall *LPQSPROBE_{i})( int {n} ); "
+           "BBDECL typedef int (__stdcall *LPQSPROBE_F_{i})( float {n} ); "
+           "BBDECL typedef int (__stdcall *LPQSPROBE_S_{i})( LPCTSTR {n} ); "
+           "static_assert(qs_probe_same<LPQSPROBE_{i}, qs_probe_int_t>::value && "
+           "qs_probe_same<LPQSPROBE_F_{i}, qs_probe_float_t>::value && "
+           "qs_probe_same<LPQSPROBE_S_{i}, qs_probe_text_t>::value, \"\");")
 # A: a string result's typedef line, its pointer and the wrapper that passes
 # the parameter on; qs_String, which the glue writes after its records, is
-# declared in the header.
+# declared in the header. The typedef takes exactly one argument, so a call
+# from which the name takes its argument away (a macro for nothing, for a
+# calling convention or for a pragma) does not compile.
 A_HEADER = "String qs_String (LPCTSTR text);"
 A_PROBE = ("BBDECL typedef LPCTSTR (__stdcall *LPQSPROBE_{i})( int {n} ); LPQSPROBE_{i} qs_probe_var_{i}; "
            "String qs_probe_wrap_{i}( int {n} ) {{ return qs_String (::qs_probe_var_{i} ({n})); }}")
@@ -224,9 +292,13 @@ A_PROBE = ("BBDECL typedef LPCTSTR (__stdcall *LPQSPROBE_{i})( int {n} ); LPQSPR
 D_PROBE = "QS_PROBE_T {n};"
 # The fixed line after each probe: an error here belongs to the line before.
 FENCE = "int qs_probe_fence_{i};"
+TAIL_FENCE = "int qs_probe_tail_fence_{i};"
 
-KINDS = {"F": ([F_HEADER], F_PROBE), "D": ([F_HEADER], D_PROBE), "T": ([], T_PROBE), "P": ([], P_PROBE),
-         "C": ([], C_PROBE), "A": ([A_HEADER], A_PROBE)}
+# Per probe: the lines before the probes, the probe line at the glue's
+# records and the line for the end of main.cpp, if any.
+KINDS = {"F": (COMMON_HEADER + [F_HEADER], F_PROBE, F_TAIL), "D": (COMMON_HEADER + [F_HEADER], D_PROBE, None),
+         "T": (COMMON_HEADER, T_PROBE, None), "P": (COMMON_HEADER, P_PROBE, None),
+         "C": (COMMON_HEADER, C_PROBE, None), "A": (COMMON_HEADER + [A_HEADER], A_PROBE, None)}
 SETS = ("F", "T", "P", "A")
 
 # What the probe lines use besides the name that a line could declare: a
@@ -355,16 +427,17 @@ class Outcome:
 class Context:
     """One translated program for one architecture, ready to take probes."""
 
-    def __init__(self, label, arch, main_cpp, folder, monkey_copy, work):
-        self.label = f"{label}, {arch}"
+    def __init__(self, label, arch, model, main_cpp, folder, monkey_copy, work):
+        self.label = f"{label}, {arch}, {model}"
         self.dir = os.path.join(work, re.sub(r"[^A-Za-z0-9]+", "_", self.label).strip("_"))
         os.makedirs(self.dir)
         shutil.copy(os.path.join(folder, "main.h"), self.dir)
+        compiler = f"{arch}-w64-mingw32-g++-{model}"
         if os.path.basename(folder) == "cpptool":
-            self.command = [f"{arch}-w64-mingw32-g++", "-Wno-free-nonheap-object", "-O3", "-DNDEBUG"]
+            self.command = [compiler, "-Wno-free-nonheap-object", "-O3", "-DNDEBUG"]
         else:
             template = os.path.join(monkey_copy, "targets", "glfw3", "template")
-            self.command = [f"{arch}-w64-mingw32-g++-posix", "-O2", "-DNDEBUG", "-Wno-free-nonheap-object"]
+            self.command = [compiler, "-O2", "-DNDEBUG", "-Wno-free-nonheap-object"]
             for sub in ("glfw3/include", "glfw3/src", "openal/include", "stb"):
                 self.command += ["-I", os.path.join(template, sub)]
         self.command.append("-w")
@@ -380,6 +453,7 @@ class Context:
         self.lock = threading.Lock()
         self.compiles = 0
         self.candidates = set()
+        self.macros = set()
         self.expansion = {}
 
     def prepare(self):
@@ -403,8 +477,8 @@ class Context:
         for result in (preprocessed, macros_at_end, macros_at_glue):
             if result.returncode != 0:
                 sys.exit(f"{self.label}: the preprocessor failed:\n{result.stderr[:2000]}")
-        self.candidates = (identifiers(preprocessed.stdout) | set(DEFINE.findall(macros_at_end.stdout))
-                           | set(DEFINE.findall(macros_at_glue.stdout)))
+        self.macros = set(DEFINE.findall(macros_at_end.stdout)) | set(DEFINE.findall(macros_at_glue.stdout))
+        self.candidates = identifiers(preprocessed.stdout) | self.macros
         self.expansion = self.expansions(sorted(self.candidates))
         alone = sum(1 for e in self.expansion.values() if e is None)
         say(f"{self.label}: {len(self.candidates)} candidates ({alone} to compile alone), "
@@ -445,7 +519,7 @@ class Context:
     def compile(self, kind, names, symbols=None):
         """Compiles one probe line per name (with `symbols[i]` as the looked-up
         symbol of an F line, the name if not given)."""
-        header, probe = KINDS[kind]
+        header, probe, tail = KINDS[kind]
         with self.lock:
             self.compiles += 1
             base = f"probe_{self.compiles}.cpp"
@@ -455,11 +529,17 @@ class Context:
             lines.append(probe.format(n=n, i=i, s=symbols[i] if symbols else n))
             lines.append(FENCE.format(i=i))
         end = len(lines)  # the last probe region line
+        # The tail's lines follow the rest of main.cpp, each with its fence.
+        tail_first = end + self.after.count("\n") + 1
+        tail_lines = []
+        if tail:
+            for i, n in enumerate(names):
+                tail_lines.append(tail.format(n=n, i=i))
+                tail_lines.append(TAIL_FENCE.format(i=i))
+        tail_end = tail_first + len(tail_lines) - 1
         path = os.path.join(self.dir, base)
         with open(path, "w") as f:
-            f.write("\n".join(lines) + "\n" + self.after)
-        # Without macro tracking, an error in a macro's expansion is reported
-        # where the macro is used, on the probe's line.
+            f.write("\n".join(lines) + "\n" + self.after + "".join(line + "\n" for line in tail_lines))
         result = run(self.command + ["-fsyntax-only", "-fmax-errors=0", "-fdiagnostics-plain-output",
                                      "-ftrack-macro-expansion=0", base], cwd=self.dir)
         os.remove(path)
@@ -470,9 +550,10 @@ class Context:
         unexplained = not groups or "internal compiler error" in result.stderr
         declarers = None
         for places, quoted in groups:
-            lines_hit = {line for file, line in places if file == base and first <= line <= end}
+            lines_hit = {line for file, line in places
+                         if file == base and (first <= line <= end or tail_first <= line <= tail_end)}
             for line in lines_hit:
-                index, fence = divmod(line - first, 2)
+                index, fence = divmod(line - (first if line <= end else tail_first), 2)
                 (cascades if fence else blamed).add(names[index])
             if lines_hit:
                 continue
@@ -640,25 +721,29 @@ def probe_all(pool, contexts):
         jobs += plan(ctx, "P", candidates)
     say(f"probing: {len(jobs)} compile jobs, at most {JOBS} compiles at a time")
     found = run_jobs(pool, jobs, "probe")
-    # The F lines of the names whose declaration compiles.
+    # The F lines of the names whose declaration compiles (those compiled
+    # alone were given the whole line already).
     jobs = []
     for ctx in contexts:
         failing = found.get((ctx.label, "F"), set())
         jobs += plan(ctx, "F", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
-    # The calls of the names whose typedef line compiles, which are P's too.
+    # The whole P line (the three parameter types, each typedef's type tested)
+    # for the names whose int typedef compiles; what fails it is P's too.
     for ctx in contexts:
         failing = found.get((ctx.label, "P"), set())
         passing = sorted(n for n in ctx.candidates if n not in failing)
         jobs += plan(ctx, "P", [n for n in passing if ctx.expansion[n] is not None], probe_as="C")
         jobs += [(ctx, "C", [n], "P") for n in passing if ctx.expansion[n] is None]
-    say(f"probing F where the declaration compiles, P's calls where the typedef line does: {len(jobs)} compile jobs")
+    say(f"probing F where the declaration compiles, P's types where the typedef line does: {len(jobs)} compile jobs")
     for key, names in run_jobs(pool, jobs, "F and P").items():
         found.setdefault(key, set()).update(names)
-    # The A lines of the names that compile as parameters.
+    # The A lines of the names that compile as parameters, those that go
+    # alone included (a macro for a pragma, as _PSTL_PRAGMA_SIMD, expands to
+    # a line of its own).
     jobs = []
     for ctx in contexts:
         failing = found.get((ctx.label, "P"), set())
-        jobs += plan(ctx, "A", sorted(n for n in ctx.candidates if ctx.expansion[n] is not None and n not in failing))
+        jobs += plan(ctx, "A", sorted(n for n in ctx.candidates if n not in failing))
     say(f"probing A where the parameter compiles: {len(jobs)} compile jobs")
     for key, names in run_jobs(pool, jobs, "A").items():
         found.setdefault(key, set()).update(names)
@@ -668,12 +753,76 @@ def probe_all(pool, contexts):
     return found
 
 
+# The names the glue itself declares, and the types they must have where the
+# translated program uses them, after everything else of main.cpp.
+GLUE_NAMES = {"InitDLL": "int (*)()", "FreeDLL": "void (*)()",
+              "NativeCString": "String::CString<char> (*)(const String &)", "QS_DLL": None,
+              "qs_String": "String (*)(LPCTSTR)", "qs_String_qs_probe_glue": "String (*)(int, LPCTSTR)"}
+# The prefixes of the names the converter makes: the mended ones (qs_ and
+# QS_LP) and the string results' wrappers (qs_String_). No name of any context
+# may start with them, so that no name the converter makes can be taken.
+MADE_PREFIXES = ("qs_", "QS_LP")
+# A string result's record as the glue writes it, at the records' place, and
+# its wrapper after the helper, after NativeCString.
+GLUE_RECORD = ["BBDECL typedef LPCTSTR (__stdcall *LPQSPROBEGLUE)( int a,LPCTSTR s );", "",
+               "LPQSPROBEGLUE qs_probe_glue;"]
+GLUE_HELPER = """
+String qs_String (LPCTSTR text)
+{
+\treturn text != NULL ? String (text) : String ();
+}
+
+String qs_String_qs_probe_glue( int a,LPCTSTR s )
+{
+\treturn qs_String (::qs_probe_glue (a,s));
+}
+"""
+NATIVE_C_STRING_END = "\treturn S.ToCString<char>();\n}\n"
+
+
+def check_glue_names(pool, contexts):
+    """The names the glue declares itself, and those the converter makes, in
+    every context: none is a macro or a name of the context, and each has its
+    type where the translated program uses it."""
+
+    def check(ctx):
+        problems = [f"{ctx.label}: {n} is a name of the context" for n in sorted(ctx.candidates)
+                    if n.startswith(MADE_PREFIXES) or (n in GLUE_NAMES and n in ctx.macros)]
+        at = ctx.after.find(NATIVE_C_STRING_END)
+        if at < 0:
+            return problems + [f"{ctx.label}: the glue's NativeCString is not in main.cpp"]
+        at += len(NATIVE_C_STRING_END)
+        undefined = "#if " + " || ".join(f"defined({n})" for n in GLUE_NAMES) + "\n#error a glue name is a macro\n#endif"
+        checks = [undefined] + [
+            f'static_assert(qs_probe_same<decltype(&{n}), {t}>::value, "{n}");' for n, t in GLUE_NAMES.items() if t
+        ] + ['static_assert(qs_probe_same<decltype(QS_DLL), HINSTANCE>::value, "QS_DLL");',
+             'String qs_probe_glue_call() { InitDLL (); FreeDLL (); String::CString<char> qs_probe_c = '
+             'NativeCString (String ()); return qs_String_qs_probe_glue (1, ""); }']
+        text = "\n".join(['#include "prelude.h"'] + COMMON_HEADER + [undefined] + GLUE_RECORD) + "\n"
+        text += ctx.after[:at] + GLUE_HELPER + ctx.after[at:] + "\n".join(checks) + "\n"
+        path = os.path.join(ctx.dir, "glue_names.cpp")
+        with open(path, "w") as f:
+            f.write(text)
+        result = run(ctx.command + ["-fsyntax-only", "glue_names.cpp"], cwd=ctx.dir)
+        if result.returncode != 0:
+            problems.append(f"{ctx.label}: the glue's own names do not compile as the glue means them:\n"
+                            + result.stderr[:3000])
+        return problems
+
+    problems = [p for found in pool.map(check, contexts) for p in found]
+    if problems:
+        sys.exit("the glue's own names clash:\n  " + "\n  ".join(problems))
+    say(f"the glue's own names and the prefixes {', '.join(MADE_PREFIXES)} are free in all {len(contexts)} contexts")
+
+
 def check_mends(pool, contexts, sets):
     """The names the converter writes in place of the clashing ones: none may
     clash in any context."""
     mended = {"F": ["qs_" + n for n in sets["F"]], "T": ["QS_LP" + n for n in sets["T"]],
               "P": ["qs_" + n for n in sets["P"]], "A": ["qs_" + n for n in sets["A"]]}
-    jobs = [(ctx, kind, names[i:i + BATCH], kind) for ctx in contexts for kind, names in mended.items()
+    # A mended parameter name must pass P's whole test, the calls' probe.
+    probe_of = {"F": "F", "T": "T", "P": "C", "A": "A"}
+    jobs = [(ctx, probe_of[kind], names[i:i + BATCH], kind) for ctx in contexts for kind, names in mended.items()
             for i in range(0, len(names), BATCH)]
     found = run_jobs(pool, jobs, "mends", symbols_of={"qs_" + n: n for n in sets["F"]})
     broken = [f"{kind} {label}: {n}" for (label, kind), names in sorted(found.items()) for n in sorted(names)]
@@ -684,11 +833,12 @@ def check_mends(pool, contexts, sets):
 
 TABLE = """// Generated by tools/gen_clashing_names.py; do not edit.
 // clang-format off
-// The names that do not compile where the glue source stands in a translated
-// Monkey program: F, function names as the pointer variable; T, pointer type
-// names (stored without "LP"); P, parameter names; A, parameter names that
-// only a string result's wrapper cannot pass on. Each set is the union over
-// the contexts below, compiled as each target's release build does
+// The names that do not compile, or do not mean what the glue means by them,
+// where the glue source stands in a translated Monkey program: F, function
+// names as the pointer variable; T, pointer type names (stored without "LP");
+// P, parameter names; A, parameter names that only a string result's wrapper
+// cannot pass on. Each set is the union over the contexts below, compiled as
+// each target's release build does, with both of mingw-w64's thread models
 // ({compilers}).
 //
 {figures}
@@ -801,7 +951,7 @@ def figures_table(contexts, found, sets, left_out):
 
 def compiler_versions():
     versions = set()
-    for cxx in ("x86_64-w64-mingw32-g++", "x86_64-w64-mingw32-g++-posix"):
+    for cxx in (f"{arch}-w64-mingw32-g++-{model}" for arch in ARCHS for model in MODELS):
         first = run([cxx, "--version"]).stdout.splitlines()[0]
         versions.add(first.split(") ")[-1] if ") " in first else first)
     return "mingw-w64 gcc " + " and ".join(sorted(versions))
@@ -817,8 +967,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="clashing_names_") as work, \
             concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
         monkey_copy, translated = translate(monkey_dir, work)
-        contexts = [Context(label, arch, *translated[label], monkey_copy, work)
-                    for label, *_ in PROGRAMS for arch in ARCHS]
+        contexts = [Context(label, arch, model, *translated[label], monkey_copy, work)
+                    for label, *_ in PROGRAMS for arch in ARCHS for model in MODELS]
         list(pool.map(Context.prepare, contexts))
         found = probe_all(pool, contexts)
         sets = {kind: set().union(*(found[ctx.label, kind] for ctx in contexts)) for kind in SETS}
@@ -841,6 +991,7 @@ def main():
                 f"candidates ({ctx.compiles} compiles)")
         say(f"union: F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])}")
         check_mends(pool, contexts, {kind: sorted(names) for kind, names in sets.items()})
+        check_glue_names(pool, contexts)
         seconds = round(time.monotonic() - start)
         arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in SETS)
         text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets, left_out),
