@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "decls/clashing_names.h"
+#include "decls/fast_path_check.h"
 #include "decls/name_keywords.h"
 #include "decls/parameter_names.h"
 #include "decls/reserved_words.h"
@@ -382,7 +383,9 @@ std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& l
   if (!list || text.size() < kWordSize) return 0;
   PlainWalk walk(text, list);
   if (!walk.ReadHead() || !walk.ReadParameters()) return 0;
-  return walk.Finish();
+  const std::size_t read = walk.Finish();
+  if (kCheckFastPath && read != 0) CheckAgainstGeneralRules(text.substr(0, read), list->back());
+  return read;
 }
 
 }  // namespace quillstem

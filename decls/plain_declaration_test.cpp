@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "decls/fast_path_check.h"
 #include "decls/parser.h"
 #include "decls/symbol_names.h"
 
@@ -20,20 +21,12 @@ using namespace std::string_view_literals;
 // function line.
 void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", {}, list); }
 
-// The record the general rules give for the line's part before its colon and
-// the symbol after it.
+// Every line the walk takes is decided again by the general rules, which
+// must give the same record: in builds with QUILLSTEM_CHECK_FAST_PATH the
+// walk does so itself, and aborts on a difference; here it is done in every
+// build.
 void ExpectSameAsGeneralRules(TextView line, const FunctionData& plain) {
-  std::optional<FunctionList> list;
-  const std::size_t colon = line.find(':');
-  FunctionLineParser().ParseFunctionLine(line.substr(0, colon), DeclaredSymbol(line.substr(colon + 1)), list);
-  const FunctionData& general = list->back();
-  EXPECT_EQ(plain.fname, general.fname) << ToUtf8(line);
-  EXPECT_EQ(plain.rtype, general.rtype) << ToUtf8(line);
-  EXPECT_THAT(plain.mparams, testing::ElementsAreArray(general.mparams)) << ToUtf8(line);
-  EXPECT_EQ(plain.glue.pointerType(), general.glue.pointerType()) << ToUtf8(line);
-  EXPECT_EQ(plain.symbol().Joined(), general.symbol().Joined()) << ToUtf8(line);
-  EXPECT_EQ(plain.glue.declaredSymbol(), general.glue.declaredSymbol()) << ToUtf8(line);
-  EXPECT_EQ(plain.glue.hasNativeName, general.glue.hasNativeName) << ToUtf8(line);
+  if (!kCheckFastPath) CheckAgainstGeneralRules(line, plain);
 }
 
 struct PlainCase {
@@ -59,7 +52,8 @@ TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   std::optional<FunctionList> list;
   StartList(list);
-  ExpectReadUpToTheLineEnd(c.line, ParsePlainFunctionLine(c.line, list));
+  const std::size_t read = ParsePlainFunctionLine(c.line, list);
+  ExpectReadUpToTheLineEnd(c.line, read);
   ASSERT_EQ(list->size(), 2u);
   const FunctionData& record = list->back();
   EXPECT_EQ(record.fname, c.fname);
@@ -68,7 +62,7 @@ TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   if (!c.symbol.empty()) {
     EXPECT_EQ(record.symbol().Joined(), c.symbol);
   }
-  ExpectSameAsGeneralRules(c.line, record);
+  ExpectSameAsGeneralRules(c.line.substr(0, read), record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +258,7 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
     }
     ExpectReadUpToTheLineEnd(line, read);
     ++taken;
-    ExpectSameAsGeneralRules(line, list->back());
+    ExpectSameAsGeneralRules(TextView(line).substr(0, read), list->back());
   }
   // Enough lines of each kind to be a test at all.
   EXPECT_GT(taken, 500);

@@ -1,0 +1,50 @@
+#include "decls/fast_path_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "decls/parser.h"
+#include "decls/symbol_names.h"
+
+namespace quillstem {
+
+namespace {
+
+bool SameRecord(const FunctionData& a, const FunctionData& b) {
+  if (a.fname != b.fname.view() || a.rtype != b.rtype.view() || a.mparams.size() != b.mparams.size()) return false;
+  for (std::size_t i = 0; i < a.mparams.size(); ++i) {
+    if (a.mparams[i] != b.mparams[i].view()) return false;
+  }
+  return a.glue.pointerType() == b.glue.pointerType().view() &&
+         a.glue.declaredSymbol() == b.glue.declaredSymbol().view() && a.glue.hasNativeName == b.glue.hasNativeName;
+}
+
+std::string Describe(const FunctionData& record) {
+  std::string text = "fname [" + std::string(record.fname.view()) + "] rtype [" + std::string(record.rtype.view()) +
+                     "] mparams";
+  for (const PaddedText& param : record.mparams) text += " [" + std::string(param.view()) + "]";
+  text += " pointer type [" + std::string(record.glue.pointerType().view()) + "] symbol [" +
+          std::string(record.glue.declaredSymbol().view()) + "] native name " +
+          (record.glue.hasNativeName ? "yes" : "no");
+  return text;
+}
+
+}  // namespace
+
+void CheckAgainstGeneralRules(TextView line, const FunctionData& plain) {
+  // A list of its own for each line: it is made from the memory resource in
+  // force, which tests change from one to the next.
+  std::optional<FunctionList> general;
+  const std::size_t colon = line.find(':');
+  const TextView symbol = colon == TextView::npos ? TextView{} : DeclaredSymbol(line.substr(colon + 1));
+  FunctionLineParser().ParseFunctionLine(line.substr(0, colon), symbol, general);
+  if (SameRecord(plain, general->back())) return;
+  const std::string message = "The plain walk and the general rules differ on the line [" + std::string(line) +
+                              "]\n  walk:    " + Describe(plain) + "\n  general: " + Describe(general->back()) + "\n";
+  std::fputs(message.c_str(), stderr);
+  std::abort();
+}
+
+}  // namespace quillstem
