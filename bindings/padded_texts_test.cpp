@@ -64,8 +64,8 @@ TEST(PaddedTextsTest, CTypesAndTypeWordsArePadded) {
     CopyPadded(type, out);
     EXPECT_EQ(TextView(out, type.size()), type.view());
   }
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
-    EXPECT_EQ(LastByteCopied(rewrite.typeWord), rewrite.typeWord.back());
+  for (const TypeWord& row : kTypeWords) {
+    EXPECT_EQ(LastByteCopied(row.typed), row.typed.back());
   }
   EXPECT_EQ(LastByteCopied(kNoResultType), 'd');
 }

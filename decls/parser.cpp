@@ -16,19 +16,6 @@ namespace {
 
 using Piece = FunctionLineParser::Piece;
 
-// The declarations format replaces every "%", then every "#", then every
-// "$". No type word holds a suffix character, so one pass that replaces each
-// suffix character by its word gives the same text.
-constexpr bool NoTypeWordHoldsASuffix() {
-  for (const SuffixRewrite& word : kSuffixRewrites) {
-    for (const SuffixRewrite& suffix : kSuffixRewrites) {
-      if (word.typeWord.view().find(suffix.suffix) != TextView::npos) return false;
-    }
-  }
-  return true;
-}
-static_assert(NoTypeWordHoldsASuffix());
-
 // What each code stands for once the suffixes are rewritten, indexed by
 // code: a suffix stands for its type word and a colon for itself, since a
 // rewritten suffix is told by its colon. Empty for every other code.
@@ -36,8 +23,8 @@ constexpr PaddedLiteral kColonMark(":");
 
 constexpr std::array<PaddedText, 256> kTypeMarkOf = [] {
   std::array<PaddedText, 256> marks{};
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
-    marks[static_cast<unsigned char>(rewrite.suffix)] = rewrite.typeWord;
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix != 0) marks[static_cast<unsigned char>(row.suffix)] = row.typed;
   }
   marks[':'] = kColonMark;
   return marks;
@@ -61,7 +48,9 @@ constexpr std::array<std::uint8_t, 256> kStopClasses = [] {
   classes['('] = kOpening;
   classes[')'] = kClosing;
   classes[','] = kComma;
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) classes[static_cast<unsigned char>(rewrite.suffix)] = kSuffix;
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix != 0) classes[static_cast<unsigned char>(row.suffix)] = kSuffix;
+  }
   classes[':'] = kColon;
   return classes;
 }();

@@ -95,25 +95,25 @@ bool SameCodes(const char* line, const char* end, PaddedText name) {
 
 // A suffix code's type word with its colon, copied as one block, and the
 // word alone, which a result type is.
-struct TypeWord {
+struct SuffixWord {
   ShortPaddedText typed;
   PaddedText result;
   bool isString = false;  // a string result, whose wrapper passes the parameters on
 };
 
 // Indexed by code: empty for every code that is no suffix.
-constexpr std::array<TypeWord, 256> kTypeWords = [] {
-  std::array<TypeWord, 256> words{};
-  for (const SuffixRewrite& rewrite : kSuffixRewrites) {
-    words[static_cast<unsigned char>(rewrite.suffix)] = {ShortPaddedText::Of(rewrite.typeWord),
-                                                         rewrite.typeWord.substr(1),
-                                                         rewrite.typeWord.substr(1) == kStringResultType};
+constexpr std::array<SuffixWord, 256> kSuffixWords = [] {
+  std::array<SuffixWord, 256> words{};
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix == 0) continue;
+    words[static_cast<unsigned char>(row.suffix)] = {ShortPaddedText::Of(row.typed), row.word(),
+                                                     row.word() == kStringResultType};
   }
   return words;
 }();
 constexpr ShortPaddedText kIntegerTypeWord = ShortPaddedText::Of(kIntegerType);
 
-const TypeWord& TypeWordOf(char code) { return kTypeWords[static_cast<unsigned char>(code)]; }
+const SuffixWord& SuffixWordOf(char code) { return kSuffixWords[static_cast<unsigned char>(code)]; }
 
 // ---- The name rules, as far as a plain line needs them ----
 
@@ -284,7 +284,7 @@ bool PlainWalk::ReadHead() {
   // the parameters' texts overwrite it.
   StoreWord(out_, 0);
   if (at_ == end_) return false;
-  if (const TypeWord& word = TypeWordOf(*at_); word.typed.size() != 0) {
+  if (const SuffixWord& word = SuffixWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
     stringResult_ = word.isString;
     if (++at_ == end_) return false;
@@ -339,7 +339,7 @@ bool PlainWalk::ReadParameter(bool first) {
   if (StartsWithGluePrefix(copied.firstWord)) return false;
   names_.See(*param);
   if (at_ == end_) return false;
-  const TypeWord& suffix = TypeWordOf(*at_);
+  const SuffixWord& suffix = SuffixWordOf(*at_);
   if (suffix.typed.size() != 0 && ++at_ == end_) return false;
   out_ = CopyPadded(suffix.typed.size() != 0 ? suffix.typed : kIntegerTypeWord, out_);
   std::construct_at(params_ + count_++, Written(param));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "decls/type_suffixes.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -53,7 +54,6 @@ inline std::size_t ReservedWordMatches(TextView bareName) {
 TextView BareName(TextView piece, Text& room);
 
 namespace reserved_detail {
-constexpr bool IsSuffix(char code) { return code == '%' || code == '#' || code == '$'; }
 std::size_t PieceMatches(TextView piece, Text& room);
 }  // namespace reserved_detail
 
@@ -63,7 +63,7 @@ std::size_t PieceMatches(TextView piece, Text& room);
 inline std::size_t ReservedPieceMatches(TextView piece, Text& room) {
   if (piece.empty()) return 0;
   const char first = piece.front();
-  if (!reserved_detail::IsSuffix(first) &&
+  if (!IsSuffix(first) &&
       reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
     return 0;
   }
