@@ -32,10 +32,10 @@ constexpr TextView kPreamble[] = {
 // Empty parameter texts keep their place between separators, unlike in the
 // glue source, so the Monkey side sees the same positions as the declaration.
 template <typename Out>
-void PutMonkeyParameterList(Out& out, std::span<const PaddedText> mparams) {
+void PutMonkeyParameterList(Out& out, std::span<const Parameter> mparams) {
   if (mparams.empty()) return;
-  out.Put(mparams.front());
-  for (const PaddedText& param : mparams.subspan(1)) out.Put(", ", param);
+  out.Put(mparams.front().text);
+  for (const Parameter& param : mparams.subspan(1)) out.Put(", ", param.text);
 }
 
 // What a string result is bound as.

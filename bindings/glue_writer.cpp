@@ -71,48 +71,23 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// The position of the first colon in a record's parameter text; at or after
-// its end when it has none. The text is padded, so it is read eight bytes at
-// a time up to the word that holds its last byte, and a colon found after
-// its end belongs to whatever follows it. Nearly every name is shorter than
-// eight bytes, and the first word finds the colon, without FindText's tests
-// of the start and its byte-at-a-time tail.
-[[gnu::always_inline]] inline std::size_t FindColon(PaddedText param) {
-  for (std::size_t at = 0; at < param.size(); at += sizeof(std::uint64_t)) {
-    const std::uint64_t colons = FlagBytesEqual(LoadWord(param.data() + at), ':');
-    if (colons != 0) return at + FirstFlaggedByte(colons);
-  }
-  return param.size();
-}
-
-// A parameter text's type word: everything after its first colon, at
-// `colon`. A text without a colon has none, and the typedef line leaves it
-// out.
-TextView TypeWordAfter(TextView text, std::size_t colon) {
-  return TextView(text.data() + colon + 1, text.size() - colon - 1);
-}
-
 // Throws for the first parameter whose type has no C mapping.
-void CheckCParameters(std::span<const PaddedText> mparams) {
-  for (const PaddedText& text : mparams) {
-    const std::size_t colon = FindColon(text);
-    if (colon < text.size()) MapCType(TypeWordAfter(text, colon), false);
+void CheckCParameters(std::span<const Parameter> mparams) {
+  for (const Parameter& param : mparams) {
+    if (param.declared()) CType(param.type, param.typeWord(), false);
   }
 }
 
 // " int a,float b" for a:Int and b:Float; nothing when there is none. Maps
 // each parameter as it goes, so a type without a C mapping throws with the
-// line half put: see WriteGlueTypedef. The name, everything before the
-// colon, and the type are padded: a part of the record's text, and
-// MapCType's.
+// line half put: see WriteGlueTypedef. The name, a part of the record's
+// text, and the C type are padded.
 template <typename Out>
-void PutCParameters(Out& out, std::span<const PaddedText> mparams) {
+void PutCParameters(Out& out, std::span<const Parameter> mparams) {
   char separator = ' ';
-  for (const PaddedText& text : mparams) {
-    const std::size_t colon = FindColon(text);
-    if (colon >= text.size()) continue;
-    const ShortPaddedText type = MapCType(TypeWordAfter(text, colon), false);
-    out.Put(separator, type, ' ', text.Prefix(colon));
+  for (const Parameter& param : mparams) {
+    if (!param.declared()) continue;
+    out.Put(separator, CType(param.type, param.typeWord(), false), ' ', param.name());
     separator = ',';
   }
 }
@@ -120,13 +95,12 @@ void PutCParameters(Out& out, std::span<const PaddedText> mparams) {
 // "a,b" for a:Int and b:Float: the names of the parameters that PutCParameters
 // declares, as the arguments of a call.
 template <typename Out>
-void PutArgumentNames(Out& out, std::span<const PaddedText> mparams) {
+void PutArgumentNames(Out& out, std::span<const Parameter> mparams) {
   bool first = true;
-  for (const PaddedText& text : mparams) {
-    const std::size_t colon = FindColon(text);
-    if (colon >= text.size()) continue;
+  for (const Parameter& param : mparams) {
+    if (!param.declared()) continue;
     if (!first) out.Put(',');
-    out.Put(text.Prefix(colon));
+    out.Put(param.name());
     first = false;
   }
 }
@@ -216,7 +190,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
   static constexpr char kPointer[] = " (__stdcall *";
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
-  const ShortPaddedText resultType = MapCType(record.rtype, true);
+  const ShortPaddedText resultType = CType(record.resultType, record.rtype, true);
   const auto put = [&](auto& out) {
     out.Put(kHead, resultType, kPointer, record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);

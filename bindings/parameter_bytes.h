@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "text/padded_text.h"
+#include "decls/function_data.h"
 
 namespace quillstem {
 
@@ -12,9 +12,9 @@ namespace quillstem {
 // buffer's room when a bound of their length fits there, and both bounds hold
 // the length of the record's parameter texts: WriteGlueAndModule sums them
 // once for the two.
-inline std::size_t ParameterTextBytes(std::span<const PaddedText> mparams) {
+inline std::size_t ParameterTextBytes(std::span<const Parameter> mparams) {
   std::size_t bytes = 0;
-  for (const PaddedText& param : mparams) bytes += param.size();
+  for (const Parameter& param : mparams) bytes += param.text.size();
   return bytes;
 }
 

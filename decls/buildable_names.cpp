@@ -18,7 +18,10 @@ void CutObjectResult(FunctionData& record, FunctionList& list) {
     std::erase(cut, '*');
     record.fname = list.Keep({cut});
   }
-  if (record.rtype == kNoResultType) record.rtype = kIntegerType.From(1);
+  if (record.resultType == TypeRow::kVoid) {
+    record.rtype = TypeWordOf(TypeRow::kInt).word();
+    record.resultType = TypeRow::kInt;
+  }
 }
 
 // Kept out of line: inlined into the parser at link time, these rules made it

@@ -13,9 +13,12 @@ namespace quillstem {
 namespace {
 
 bool SameRecord(const FunctionData& a, const FunctionData& b) {
-  if (a.fname != b.fname.view() || a.rtype != b.rtype.view() || a.mparams.size() != b.mparams.size()) return false;
+  if (a.fname != b.fname.view() || a.rtype != b.rtype.view() || a.resultType != b.resultType ||
+      a.mparams.size() != b.mparams.size()) {
+    return false;
+  }
   for (std::size_t i = 0; i < a.mparams.size(); ++i) {
-    if (a.mparams[i] != b.mparams[i].view()) return false;
+    if (!(a.mparams[i] == b.mparams[i])) return false;
   }
   return a.glue.pointerType() == b.glue.pointerType().view() &&
          a.glue.declaredSymbol() == b.glue.declaredSymbol().view() && a.glue.hasNativeName == b.glue.hasNativeName;
@@ -23,8 +26,11 @@ bool SameRecord(const FunctionData& a, const FunctionData& b) {
 
 std::string Describe(const FunctionData& record) {
   std::string text = "fname [" + std::string(record.fname.view()) + "] rtype [" + std::string(record.rtype.view()) +
-                     "] mparams";
-  for (const PaddedText& param : record.mparams) text += " [" + std::string(param.view()) + "]";
+                     "] row " + std::to_string(static_cast<int>(record.resultType)) + " mparams";
+  for (const Parameter& param : record.mparams) {
+    text += " [" + std::string(param.text.view()) + "] name " + std::to_string(param.nameSize) + " row " +
+            std::to_string(static_cast<int>(param.type));
+  }
   text += " pointer type [" + std::string(record.glue.pointerType().view()) + "] symbol [" +
           std::string(record.glue.declaredSymbol().view()) + "] native name " +
           (record.glue.hasNativeName ? "yes" : "no");

@@ -55,6 +55,41 @@ class GlueNames {
   static constexpr TextView kClashPrefix = "QS_";
 };
 
+// A parameter as both outputs print it: its text "name:Type", which the
+// module writes as it stands; its final name, the text's first `nameSize`
+// codes, which the glue declares; and the row of its type word (the text
+// after the name's colon), which gives the glue its C type. An empty
+// position has an empty text and no type.
+struct Parameter {
+  PaddedText text;
+  std::uint32_t nameSize = 0;
+  TypeRow type = TypeRow::kUntyped;
+
+  PaddedText name() const { return text.Prefix(nameSize); }
+  // The text after the name's colon; for a parameter with a type.
+  PaddedText typeWord() const { return text.From(nameSize + 1); }
+  // Whether the glue declares it: it has a colon and so a type word.
+  bool declared() const { return type != TypeRow::kUntyped; }
+
+  friend bool operator==(const Parameter& a, TextView b) { return a.text.view() == b; }
+  friend bool operator==(const Parameter& a, const Parameter& b) {
+    return a.text == b.text && a.nameSize == b.nameSize && a.type == b.type;
+  }
+};
+
+// No parameter text holds more codes than this: a record keeps a name's
+// length in 32 bits (the parser refuses a longer one).
+inline constexpr std::size_t kLongestParameterText = 0xFFFFFFFFu;
+
+// The parameter of `text`, decided by the type table: its name is the text
+// up to its first colon, its type the row of the word after it; a text
+// without a colon has no type. At most kLongestParameterText codes.
+inline Parameter MakeParameter(PaddedText text) {
+  const std::size_t colon = text.view().find(':');
+  if (colon == TextView::npos) return {text, static_cast<std::uint32_t>(text.size()), TypeRow::kUntyped};
+  return {text, static_cast<std::uint32_t>(colon), RowOfWord(text.view().substr(colon + 1))};
+}
+
 // The texts are views into the arena of the list that holds the record (or
 // into padded literals, such as "Void"), so a record costs a few views
 // instead of a handful of heap strings; all of them are padded, for the
@@ -66,17 +101,14 @@ struct FunctionData {
   static constexpr TextView dllfunc{};
   PaddedText fname;
   PaddedText rtype;
-  std::span<const PaddedText> mparams;
+  std::span<const Parameter> mparams;
   GlueNames glue;
+  // The row of `rtype`.
+  TypeRow resultType = TypeRow::kEmpty;
 
   // Whether the function returns a C string, which the glue hands on to
-  // Monkey through a wrapper that makes a String of it. The length first: it
-  // rules out nearly every other record in one test; a result type is
-  // nearly always the type word itself, which one more test tells.
-  bool HasStringResult() const {
-    return rtype.size() == kStringResultType.size() &&
-           (rtype.data() == kStringResultType.data() || rtype == kStringResultType);
-  }
+  // Monkey through a wrapper that makes a String of it.
+  bool HasStringResult() const { return resultType == TypeRow::kString; }
 
   // The name the glue looks the function up by: the declared symbol, or
   // DllSymbolName(fname) where there is none.
@@ -190,8 +222,8 @@ class FunctionList {
   TextArena& texts() { return texts_; }
   // A copy of the pieces, joined, that lives as long as the list.
   PaddedText Keep(std::initializer_list<TextView> pieces) { return texts_.Keep(pieces); }
-  // Arrays of a record's texts (its parameters), as long-lived as the texts.
-  ArrayArena<PaddedText>& textArrays() { return textArrays_; }
+  // Arrays of a record's parameters, as long-lived as their texts.
+  ArrayArena<Parameter>& parameterArrays() { return parameterArrays_; }
 
   std::size_t size() const { return size_; }
   Iterator begin() const { return {blocks_.data(), 0}; }
@@ -227,7 +259,7 @@ class FunctionList {
   }
 
   TextArena texts_;
-  ArrayArena<PaddedText> textArrays_;
+  ArrayArena<Parameter> parameterArrays_;
   std::pmr::memory_resource* memory_ = std::pmr::get_default_resource();
   // The blocks and, last, an empty one, where iterators end.
   std::vector<Block> blocks_ = std::vector<Block>(1, nullptr);

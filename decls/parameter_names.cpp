@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/fatal_error.h"
 #include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "text/byte_search.h"
@@ -15,51 +16,17 @@ namespace quillstem {
 
 namespace {
 
-// How a code counts while a parameter's name is read: ":" ends the name, and
-// "." or "*" in it mean that rule 1 has work to do.
-enum NameCode : unsigned char { kPlainCode = 0, kNameEnd = 1, kCutCode = 2 };
-
-constexpr std::array<unsigned char, 256> kNameCodes = [] {
-  std::array<unsigned char, 256> codes{};
-  codes[':'] = kNameEnd;
-  codes['.'] = kCutCode;
-  codes['*'] = kCutCode;
-  return codes;
-}();
-
-struct NameScan {
-  std::size_t length;  // up to the first colon, or the whole text
-  bool hasCutCode;     // a "." or "*" before it
-};
-
-// Finds the name's end and tells whether it holds a "." or a "*". Every
-// parameter of every line comes through here and most names are shorter than
-// eight codes: one step over the first eight codes of the text ends most
-// scans, at about a third of what a loop over single codes costs there.
-inline NameScan ScanName(TextView param) {
-  std::size_t length = 0;
-  bool cut = false;
-  if (param.size() >= 8) {
-    const std::uint64_t word = LoadWord(param.data());
-    const std::uint64_t colon = FlagBytesEqual(word, ':');
-    // "." (0x2E) and "*" (0x2A) differ in one bit only, and no other code
-    // gives 0x2E with that bit set: one comparison finds both.
-    const std::uint64_t cuts = FlagBytesEqual(word | 0x0404040404040404u, '.');
-    if (colon != 0) {
-      // A mark for "." or "*" below the lowest colon implies a true one.
-      const std::uint64_t lowest = colon & (~colon + 1);
-      return {static_cast<std::size_t>(std::countr_zero(colon)) / 8, (cuts & (lowest - 1)) != 0};
-    }
-    cut = cuts != 0;
-    length = 8;
+// Whether the name holds a "." or a "*", which rule 1 cuts: a word at a
+// time, the name being padded. "." (0x2E) and "*" (0x2A) differ in one bit
+// only, and no other code gives 0x2E with that bit set: one comparison finds
+// both. Only the lowest flag of a word is exact; one past the name's end
+// means there is none in it.
+bool HasCutCode(PaddedText name) {
+  for (std::size_t at = 0; at < name.size(); at += 8) {
+    const std::uint64_t cuts = FlagBytesEqual(LoadWord(name.data() + at) | 0x0404040404040404u, '.');
+    if (cuts != 0) return at + FirstFlaggedByte(cuts) < name.size();
   }
-  unsigned char seen = kPlainCode;
-  for (; length < param.size(); ++length) {
-    const unsigned char code = kNameCodes[static_cast<unsigned char>(param[length])];
-    if (code == kNameEnd) break;
-    seen |= code;
-  }
-  return {length, cut || seen != kPlainCode};
+  return false;
 }
 
 void AppendPosition(Text& name, std::size_t position) {
@@ -116,9 +83,6 @@ std::uint64_t NameHash(TextView name) {
   return hash ^ hash >> 29;
 }
 
-// The final name of an entry: its text up to the first colon.
-TextView FinalName(TextView param) { return param.substr(0, ScanName(param).length); }
-
 // Rule 4 for a line with many parameters, kept linear by a flat hash table of
 // entry indexes: the names themselves stay in the record's texts, so a
 // parameter costs one slot, where a node-based set held a node per name.
@@ -147,7 +111,7 @@ class ManyNames {
   // The slot that holds `name`, or the free slot where it belongs.
   std::size_t Probe(TextView name) const {
     std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask_;
-    while (slots_[at] != 0 && FinalName(record_.mparams[slots_[at] - 1u]) != name) at = (at + 1) & mask_;
+    while (slots_[at] != 0 && record_.mparams[slots_[at] - 1u].name() != name) at = (at + 1) & mask_;
     return at;
   }
 
@@ -170,23 +134,23 @@ class NoNames {
 // cache; probing one table of a million slots in name order missed it at
 // nearly every name. Up to 2,048 parts, about one for every sixteen entries:
 // a line of a few dozen parameters does not pay for thousands.
-bool MayRepeatNames(std::span<const PaddedText> params) {
+bool MayRepeatNames(std::span<const Parameter> params) {
   const int partBits = std::clamp(static_cast<int>(std::bit_width(params.size())) - 4, 1, 11);
   const std::size_t parts = std::size_t{1} << partBits;
   std::vector<std::size_t> starts(parts + 1, 0);
   const auto part = [partBits](std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - partBits)); };
   std::size_t named = 0;
-  for (TextView param : params) {
-    if (param.empty()) continue;
-    ++starts[part(NameHash(FinalName(param))) + 1];
+  for (const Parameter& param : params) {
+    if (param.text.empty()) continue;
+    ++starts[part(NameHash(param.name())) + 1];
     ++named;
   }
   for (std::size_t i = 0; i < parts; ++i) starts[i + 1] += starts[i];
   std::vector<std::uint64_t> hashes(named);
   std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-  for (TextView param : params) {
-    if (param.empty()) continue;
-    const std::uint64_t hash = NameHash(FinalName(param));
+  for (const Parameter& param : params) {
+    if (param.text.empty()) continue;
+    const std::uint64_t hash = NameHash(param.name());
     hashes[next[part(hash)]++] = hash;
   }
   for (std::size_t i = 0; i < parts; ++i) {
@@ -232,44 +196,50 @@ enum class Rules { kAll, kRepeatsOnly };
 // nothing; the prefix alone is no reason for another one there, or it would
 // be added for ever.
 template <typename Earlier>
-[[gnu::noinline]] TextView MendEntry(TextView param, NameScan scan, std::size_t i, Earlier& earlier, Rules rules,
-                                     FunctionData& record, std::span<PaddedText>& mended, FunctionList& list) {
+[[gnu::noinline]] TextView MendEntry(const Parameter& param, bool hasCutCode, std::size_t i, Earlier& earlier,
+                                     Rules rules, FunctionData& record, std::span<Parameter>& mended,
+                                     FunctionList& list) {
   const std::size_t position = i + 1;
   const bool stringResult = record.HasStringResult();
-  const TextView type = param.substr(scan.length);
-  Text room(param.substr(0, scan.length));
+  const PaddedText name = param.name();
+  Text room(name.view());
   if (rules == Rules::kAll) {
-    if (scan.hasCutCode || room.empty()) CutPointerAndObject(param.substr(0, scan.length), position, room);
+    if (hasCutCode || room.empty()) CutPointerAndObject(name, position, room);
     if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
     if (NeedsGluePrefix(room, stringResult)) room.insert(0, kClashingParameterPrefix);
   }
   while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, stringResult)) {
     room.insert(0, kClashingParameterPrefix);
   }
-  if (room == param.substr(0, scan.length)) return param.substr(0, scan.length);
+  if (room == name.view()) return name;
+  // A record keeps a name's length in 32 bits: no name of a real library
+  // comes near, and no record can hold a longer one.
+  if (room.size() > kLongestParameterText) throw FatalError(Text(kOutOfMemory));
   if (mended.empty()) {
-    mended = list.textArrays().Keep(record.mparams.size());
+    mended = list.parameterArrays().Keep(record.mparams.size());
     std::copy(record.mparams.begin(), record.mparams.end(), mended.begin());
     record.mparams = mended;
   }
-  mended[i] = list.Keep({room, type});
-  return mended[i].substr(0, room.size());
+  mended[i] = {list.Keep({room, param.text.From(param.nameSize)}), static_cast<std::uint32_t>(room.size()), param.type};
+  return mended[i].name();
 }
 
 template <typename Earlier>
 void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier, Rules rules) {
-  const std::span<const PaddedText> params = record.mparams;
+  const std::span<const Parameter> params = record.mparams;
   const bool stringResult = record.HasStringResult();
-  // A copy of the record's views, made at the first entry that changes.
-  std::span<PaddedText> mended;
+  // A copy of the record's parameters, made at the first entry that changes.
+  std::span<Parameter> mended;
   for (std::size_t i = 0; i < params.size(); ++i) {
-    const TextView param = params[i];
-    if (param.empty()) continue;
-    const NameScan scan = ScanName(param);
-    TextView name = param.substr(0, scan.length);
-    const bool firstRules = rules == Rules::kAll && (scan.hasCutCode || name.empty() || IsRefusedKeyword(name) ||
+    const Parameter& param = params[i];
+    if (param.text.empty()) continue;
+    TextView name = param.name();
+    const bool hasCutCode = rules == Rules::kAll && HasCutCode(param.name());
+    const bool firstRules = rules == Rules::kAll && (hasCutCode || name.empty() || IsRefusedKeyword(name) ||
                                                      NeedsGluePrefix(name, stringResult));
-    if (firstRules || earlier.Contains(name)) name = MendEntry(param, scan, i, earlier, rules, record, mended, list);
+    if (firstRules || earlier.Contains(name)) {
+      name = MendEntry(param, hasCutCode, i, earlier, rules, record, mended, list);
+    }
     earlier.Add(name, i);
   }
 }

@@ -13,12 +13,19 @@ std::vector<std::string> Mend(std::vector<TextView> mparams, TextView rtype = "I
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
   record.rtype = list->Keep({rtype});
-  const std::span<PaddedText> params = list->textArrays().Keep(mparams.size());
+  record.resultType = RowOfWord(rtype);
+  const std::span<Parameter> params = list->parameterArrays().Keep(mparams.size());
   std::transform(mparams.begin(), mparams.end(), params.begin(),
-                 [&list](TextView param) { return list->Keep({param}); });
+                 [&list](TextView param) { return MakeParameter(list->Keep({param})); });
   record.mparams = params;
   MendParameterNames(record, *list);
-  return {record.mparams.begin(), record.mparams.end()};
+  std::vector<std::string> mended;
+  for (const Parameter& param : record.mparams) {
+    // The name the record keeps is the text's part before its colon.
+    EXPECT_EQ(param.name(), param.text.view().substr(0, param.text.view().find(':')));
+    mended.emplace_back(param.text.view());
+  }
+  return mended;
 }
 
 struct MendCase {
@@ -160,9 +167,9 @@ TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
 TEST(MendParameterNamesTest, UnchangedRecordKeepsItsTexts) {
   std::optional<FunctionList> list;
   FunctionData& record = FunctionData::AddFunction(list);
-  const std::span<PaddedText> params = list->textArrays().Keep(2);
-  params[0] = list->Keep({"a:Int"});
-  params[1] = list->Keep({"b:Int"});
+  const std::span<Parameter> params = list->parameterArrays().Keep(2);
+  params[0] = MakeParameter(list->Keep({"a:Int"}));
+  params[1] = MakeParameter(list->Keep({"b:Int"}));
   record.mparams = params;
   MendParameterNames(record, *list);
   EXPECT_EQ(record.mparams.data(), params.data());

@@ -216,8 +216,12 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
 
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
-  const std::span<PaddedText> params = list->textArrays().Keep(params_.size());
-  for (std::size_t i = 0; i < params_.size(); ++i) params[i] = View(text, params_[i]);
+  record.resultType = RowOfWord(record.rtype);
+  const std::span<Parameter> params = list->parameterArrays().Keep(params_.size());
+  for (std::size_t i = 0; i < params_.size(); ++i) {
+    if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
+    params[i] = MakeParameter(View(text, params_[i]));
+  }
   record.mparams = params;
   MakeNamesBuildable(record, *list);
   if (!HasUsableNames(record)) ThrowWithDeclaration("Unusable name in ", left);

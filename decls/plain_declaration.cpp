@@ -96,6 +96,7 @@ bool SameCodes(const char* line, const char* end, PaddedText name) {
 // A suffix code's type word with its colon, copied as one block, and the
 // word alone, which a result type is.
 struct SuffixWord {
+  TypeRow row = TypeRow::kUnmapped;
   ShortPaddedText typed;
   PaddedText result;
   bool isString = false;  // a string result, whose wrapper passes the parameters on
@@ -106,8 +107,8 @@ constexpr std::array<SuffixWord, 256> kSuffixWords = [] {
   std::array<SuffixWord, 256> words{};
   for (const TypeWord& row : kTypeWords) {
     if (row.suffix == 0) continue;
-    words[static_cast<unsigned char>(row.suffix)] = {ShortPaddedText::Of(row.typed), row.word(),
-                                                     row.word() == kStringResultType};
+    words[static_cast<unsigned char>(row.suffix)] = {RowOfSuffix(row.suffix), ShortPaddedText::Of(row.typed),
+                                                     row.word(), row.word() == kStringResultType};
   }
   return words;
 }();
@@ -243,7 +244,7 @@ class PlainWalk {
         // fit in what is left.
         room_(list->texts().Reserve(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize)),
         out_(room_.begin()),
-        params_(list->textArrays().Reserve(kMaxPlainParameters)) {}
+        params_(list->parameterArrays().Reserve(kMaxPlainParameters)) {}
 
   bool ReadHead();
   bool ReadParameters();
@@ -261,11 +262,12 @@ class PlainWalk {
   const char* const end_;
   const TextArena::Room room_;
   char* out_;
-  PaddedText* const params_;
+  Parameter* const params_;
   std::size_t count_ = 0;
   PaddedText fname_;
   Word fnameFirstWord_ = 0;
   PaddedText rtype_ = kNoResultType;
+  TypeRow resultType_ = TypeRow::kVoid;
   bool stringResult_ = false;  // whose wrapper passes the parameters on by name
   NameWatch names_;
 };
@@ -286,6 +288,7 @@ bool PlainWalk::ReadHead() {
   if (at_ == end_) return false;
   if (const SuffixWord& word = SuffixWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
+    resultType_ = word.row;
     stringResult_ = word.isString;
     if (++at_ == end_) return false;
   }
@@ -295,9 +298,8 @@ bool PlainWalk::ReadHead() {
 // A string result's wrapper passes the parameters on by name, which a few
 // names cannot be passed on as; they take a prefix, by the general rules.
 bool PlainWalk::AnyClashingArgument() const {
-  return std::any_of(params_, params_ + count_, [](const PaddedText& param) {
-    return IsClashingArgumentName(param.view().substr(0, param.view().find(':')));
-  });
+  return std::any_of(params_, params_ + count_,
+                     [](const Parameter& param) { return IsClashingArgumentName(param.name()); });
 }
 
 bool PlainWalk::ReadParameters() {
@@ -341,8 +343,10 @@ bool PlainWalk::ReadParameter(bool first) {
   if (at_ == end_) return false;
   const SuffixWord& suffix = SuffixWordOf(*at_);
   if (suffix.typed.size() != 0 && ++at_ == end_) return false;
-  out_ = CopyPadded(suffix.typed.size() != 0 ? suffix.typed : kIntegerTypeWord, out_);
-  std::construct_at(params_ + count_++, Written(param));
+  const auto nameSize = static_cast<std::uint32_t>(name.size());
+  const bool typed = suffix.typed.size() != 0;
+  out_ = CopyPadded(typed ? suffix.typed : kIntegerTypeWord, out_);
+  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, typed ? suffix.row : TypeRow::kInt});
   return true;
 }
 
@@ -370,7 +374,8 @@ std::size_t PlainWalk::Finish() {
   FunctionData& record = FunctionData::AddFunction(list_);
   record.fname = fname_;
   record.rtype = rtype_;
-  record.mparams = list_->textArrays().Commit(params_, count_);
+  record.resultType = resultType_;
+  record.mparams = list_->parameterArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
   if (names_.MayRepeat()) MendParameterNames(record, *list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);

@@ -114,16 +114,16 @@ TextView ResultWord(TextView rtype) { return rtype.empty() ? TextView(kNoResultT
 
 bool SameTypedef(const FunctionData& a, const FunctionData& b) {
   if (ResultWord(a.rtype) != ResultWord(b.rtype)) return false;
-  // The typedef line declares the entries that hold a colon, each as its
-  // type and the name before the colon.
-  const auto declared = [](TextView param) { return param.find(':') != TextView::npos; };
+  // The typedef line declares the entries that have a type, each as its
+  // type and its name.
+  const auto declared = [](const Parameter& param) { return param.declared(); };
   auto left = a.mparams.begin();
   auto right = b.mparams.begin();
   for (;; ++left, ++right) {
     left = std::find_if(left, a.mparams.end(), declared);
     right = std::find_if(right, b.mparams.end(), declared);
     if (left == a.mparams.end() || right == b.mparams.end()) return left == a.mparams.end() && right == b.mparams.end();
-    if (left->view() != right->view()) return false;
+    if (left->text != right->text || left->nameSize != right->nameSize) return false;
   }
 }
 

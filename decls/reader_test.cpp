@@ -145,7 +145,7 @@ std::vector<Text> Records(const std::optional<FunctionList>& list) {
   for (const FunctionData& record : *list) {
     Text text = Join({record.fname, "|", record.rtype, "|", record.glue.pointerType(), "|", record.symbol().Joined(),
                       record.glue.hasNativeName ? "|native" : "|"});
-    for (TextView param : record.mparams) text.append("|").append(param);
+    for (const Parameter& param : record.mparams) text.append("|").append(param.text);
     records.push_back(std::move(text));
   }
   return records;

@@ -5,7 +5,6 @@
 
 namespace quillstem {
 
-
 TextView BareName(TextView piece, Text& room) {
   if (std::none_of(piece.begin(), piece.end(), IsSuffix)) return piece;
   room.clear();

@@ -63,8 +63,7 @@ std::size_t PieceMatches(TextView piece, Text& room);
 inline std::size_t ReservedPieceMatches(TextView piece, Text& room) {
   if (piece.empty()) return 0;
   const char first = piece.front();
-  if (!IsSuffix(first) &&
-      reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
+  if (!IsSuffix(first) && reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
     return 0;
   }
   return reserved_detail::PieceMatches(piece, room);

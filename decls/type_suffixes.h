@@ -22,8 +22,8 @@ namespace quillstem {
 enum class TypeRow : std::uint8_t { kInt, kFloat, kString, kVoid, kEmpty, kUnmapped, kUntyped };
 
 struct TypeWord {
-  char suffix;            // the suffix that stands for the word; 0 for none
-  PaddedText typed;       // the word after its colon, as a parameter's text holds it
+  char suffix;                 // the suffix that stands for the word; 0 for none
+  PaddedText typed;            // the word after its colon, as a parameter's text holds it
   ShortPaddedText cResult;     // the glue's C type for a result of the word; empty: none
   ShortPaddedText cParameter;  // the same for a parameter
   constexpr PaddedText word() const { return typed.From(1); }

@@ -23,7 +23,7 @@ bool IsUsableName(TextView name) {
 bool HasUsableNames(const FunctionData& record) {
   if (!IsUsableName(record.fname)) return false;
   return std::all_of(record.mparams.begin(), record.mparams.end(),
-                     [](TextView param) { return param.empty() || IsUsableName(param.substr(0, param.find(':'))); });
+                     [](const Parameter& param) { return param.text.empty() || IsUsableName(param.name()); });
 }
 
 }  // namespace quillstem

@@ -20,9 +20,10 @@ class RecordsForTests {
     FunctionData& record = FunctionData::AddFunction(list_);
     record.fname = list_->Keep({fname});
     record.rtype = list_->Keep({rtype});
-    const std::span<PaddedText> params = list_->textArrays().Keep(mparams.size());
+    record.resultType = RowOfWord(rtype);
+    const std::span<Parameter> params = list_->parameterArrays().Keep(mparams.size());
     std::transform(mparams.begin(), mparams.end(), params.begin(),
-                   [this](TextView param) { return list_->Keep({param}); });
+                   [this](TextView param) { return MakeParameter(list_->Keep({param})); });
     record.mparams = params;
     record.glue.hasNativeName = hasNativeName;
     KeepGlueNames(record, declaredSymbol, list_->texts());
