@@ -91,6 +91,30 @@ bool SameCodes(const char* line, const char* end, PaddedText name) {
   return LoadWord(line + size - kWordSize) == LoadWord(name.data() + size - kWordSize);
 }
 
+// Codes that stand between the pieces of a line as blanks do (blanks, tabs
+// and the other codes of 32 and less that the general rules trim), but for
+// the line's end (a line feed, a zero byte) and a carriage return, which the
+// line reader drops and which the walk leaves to the general rules: a bit
+// for each code up to 32.
+constexpr std::uint64_t kInlineBlanks =
+    ((std::uint64_t{1} << 33) - 1) & ~(std::uint64_t{1} << '\n' | std::uint64_t{1} << '\r' | std::uint64_t{1});
+
+constexpr bool IsInlineBlank(char code) {
+  const auto byte = static_cast<unsigned char>(code);
+  return byte <= 32 && (kInlineBlanks >> byte & 1u) != 0;
+}
+
+// Most lines hold no blank between most of their pieces, and one after a
+// comma: a loop that ends at its first or second code.
+[[gnu::always_inline]] inline const char* SkipBlanks(const char* at, const char* end) {
+  while (at < end && IsInlineBlank(*at)) ++at;
+  return at;
+}
+
+// "." (0x2E) and "*" (0x2A) differ in one bit only, and no other code gives
+// 0x2E with that bit set.
+constexpr bool IsCutCode(char code) { return (code | 0x04) == '.'; }
+
 // ---- Type words ----
 
 // A suffix code's type word with its colon, copied as one block, and the
@@ -121,12 +145,12 @@ const SuffixWord& SuffixWordOf(char code) { return kSuffixWords[static_cast<unsi
 constexpr Word kUnderscores = 0x0101010101010101u * '_';
 
 // The underscores a plain name takes: a reserved word's come first (not
-// after a blank, which belongs to the bare name the words are compared with;
-// a plain name holds no suffix, so it is its own bare name),
-// then a keyword's. No word with them is a keyword, and no keyword with its
-// "_" is a reserved word.
-std::size_t UnderscoresOf(TextView name, bool afterBlank) {
-  if (const std::size_t reserved = afterBlank ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
+// with a blank beside it in its piece, which belongs to the bare name the
+// words are compared with; a plain name holds no suffix, so it is its own
+// bare name), then a keyword's. No word with them is a keyword, and no
+// keyword with its "_" is a reserved word.
+std::size_t UnderscoresOf(TextView name, bool blankBeside) {
+  if (const std::size_t reserved = blankBeside ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
   return IsRefusedKeyword(name) ? 1 : 0;
 }
 
@@ -190,12 +214,13 @@ std::optional<PlainSymbol> PlainDefaultSymbol(const char* at, const char* end, c
 // DeclaredSymbol for the codes from `at`, right after a plain line's colon,
 // as the line reader's buffer holds them. Nothing at all, for the line to go
 // the long way, where the buffer may differ from the line, the answer lies
-// beyond `end` or the symbol needs more than a copy: blanks to skip (a
-// carriage return among them, which the line reader drops), blanks to trim
-// or a control code inside the quotes, a "?" (which the glue's literals may
-// have to escape), a symbol not closed before `end`.
+// beyond `end` or the symbol needs more than a copy: a carriage return
+// (which the line reader drops), blanks to trim or a control code inside
+// the quotes, a "?" (which the glue's literals may have to escape), a symbol
+// not closed before `end`.
 std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
-  if (at == end || IsBlank(*at)) return std::nullopt;
+  at = SkipBlanks(at, end);
+  if (at == end || *at == '\r') return std::nullopt;
   if (*at != '"') return PlainSymbol{{}, at};
   if (const std::optional<PlainSymbol> same = PlainDefaultSymbol(at, end, fallback)) return same;
   const char* const symbol = ++at;
@@ -253,6 +278,9 @@ class PlainWalk {
 
  private:
   bool ReadParameter(bool first);
+  bool CopyRawName(Name& name);
+  bool ReadEmptyParameter();
+  bool WriteName(char* param, const Name& copied, bool blankBeside);
   bool AnyClashingArgument() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
@@ -268,29 +296,33 @@ class PlainWalk {
   Word fnameFirstWord_ = 0;
   PaddedText rtype_ = kNoResultType;
   TypeRow resultType_ = TypeRow::kVoid;
-  bool stringResult_ = false;  // whose wrapper passes the parameters on by name
+  bool stringResult_ = false;   // whose wrapper passes the parameters on by name
+  bool needsAllRules_ = false;  // a name has a "." or a "*"
   NameWatch names_;
 };
 
 // A name that starts with a digit is no name; the general rules refuse it.
 bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstWord & 0xFF) - '0') < 10; }
 
+// The head: blanks, the name, blanks, a suffix and blanks, the "(".
 bool PlainWalk::ReadHead() {
+  at_ = SkipBlanks(at_, end_);
   const Name name = CopyName(at_, end_, out_);
   if (name.length == 0 || StartsWithDigit(name.firstWord)) return false;
   fname_ = room_.Text(out_, out_ + name.length);
   fnameFirstWord_ = name.firstWord;
   out_ += name.length;
-  at_ += name.length;
   // A word after the name that may be read, for the pointer type's words:
   // the parameters' texts overwrite it.
   StoreWord(out_, 0);
+  at_ = SkipBlanks(at_ + name.length, end_);
   if (at_ == end_) return false;
   if (const SuffixWord& word = SuffixWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
     resultType_ = word.row;
     stringResult_ = word.isString;
-    if (++at_ == end_) return false;
+    at_ = SkipBlanks(at_ + 1, end_);
+    if (at_ == end_) return false;
   }
   return *at_++ == '(' && at_ != end_;
 }
@@ -302,58 +334,111 @@ bool PlainWalk::AnyClashingArgument() const {
                      [](const Parameter& param) { return IsClashingArgumentName(param.name()); });
 }
 
+// The parameters up to the first ")". The list between the brackets loses
+// its blanks at both ends first, so "( )" is "()": a list of one empty
+// parameter.
 bool PlainWalk::ReadParameters() {
+  at_ = SkipBlanks(at_, end_);
+  if (at_ == end_) return false;
   if (*at_ == ')') {
-    // "()" is a list of one empty parameter.
     std::construct_at(params_ + count_++);
     ++at_;
     return true;
   }
   for (bool first = true;; first = false) {
-    if (!ReadParameter(first)) return false;
+    if (count_ == kMaxPlainParameters || !ReadParameter(first)) return false;
     const char next = *at_++;
     if (next == ')') return true;
     if (next != ',' || at_ == end_) return false;
   }
 }
 
-// One parameter, from after the "(" or a ",": its name with the underscores
-// of its rules, and its type word.
-bool PlainWalk::ReadParameter(bool first) {
-  // Blanks may follow a comma, not the "(".
-  const bool afterBlank = !first && *at_ == ' ';
-  if (afterBlank) {
-    do ++at_;
-    while (at_ < end_ && *at_ == ' ');
+// A raw name: letters, digits and "_", and the "." and "*" of an object or
+// a pointer, which rule 1 cuts. Returns whether it holds one of those.
+bool PlainWalk::CopyRawName(Name& name) {
+  name = CopyName(at_, end_, out_);
+  bool cut = false;
+  for (std::size_t length = name.length; at_ + length < end_ && IsCutCode(at_[length]);) {
+    out_[length] = at_[length];
+    ++length;
+    length += CopyName(at_ + length, end_, out_ + length).length;
+    name.length = length;
+    cut = true;
   }
-  if (count_ == kMaxPlainParameters) return false;
+  return cut;
+}
+
+// One parameter, from after the "(" or a ",": blanks, its name with the
+// underscores of its rules, a suffix, blanks; or nothing, an empty one.
+bool PlainWalk::ReadParameter(bool first) {
+  const char* const start = at_;
+  at_ = SkipBlanks(at_, end_);
+  // The list's blanks at its ends are trimmed before the reserved words are
+  // compared: the first parameter's leading ones, the last one's trailing.
+  const bool leadingBlank = !first && at_ != start;
   char* const param = out_;
-  const Name copied = CopyName(at_, end_, out_);
-  const std::size_t length = copied.length;
-  if (length == 0 || StartsWithDigit(copied.firstWord)) return false;
-  const std::size_t underscores = UnderscoresOf(TextView(at_, length), afterBlank);
-  out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
-  at_ += length;
-  // A name that clashes where the glue puts it, or starts as the glue's own
-  // names do, is left to the general rules: it is rare, and takes a prefix.
-  const TextView name(param, static_cast<std::size_t>(out_ - param));
-  if (IsClashingParameterName(name, underscores == 0 ? copied.firstWord : LoadWord(param))) return false;
-  if (StartsWithGluePrefix(copied.firstWord)) return false;
-  names_.See(*param);
-  if (at_ == end_) return false;
-  const SuffixWord& suffix = SuffixWordOf(*at_);
-  if (suffix.typed.size() != 0 && ++at_ == end_) return false;
-  const auto nameSize = static_cast<std::uint32_t>(name.size());
+  Name copied;
+  const bool cut = CopyRawName(copied);
+  if (copied.length == 0) return at_ != end_ && ReadEmptyParameter();
+  if (StartsWithDigit(copied.firstWord)) return false;
+  const char* const nameEnd = at_ + copied.length;
+  const char* const afterName = SkipBlanks(nameEnd, end_);
+  if (afterName == end_) return false;
+  const SuffixWord& suffix = SuffixWordOf(*afterName);
   const bool typed = suffix.typed.size() != 0;
+  // A blank between the name and its suffix stays in the name: rare, and left
+  // to the general rules.
+  if (typed && afterName != nameEnd) return false;
+  at_ = typed ? SkipBlanks(afterName + 1, end_) : afterName;
+  if (at_ == end_) return false;
+  const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
+  if (cut) {
+    // The full rules cut and mend it once the record is made.
+    out_ += copied.length;
+    needsAllRules_ = true;
+  } else if (!WriteName(param, copied, leadingBlank || trailingBlank)) {
+    return false;
+  }
+  const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   out_ = CopyPadded(typed ? suffix.typed : kIntegerTypeWord, out_);
   std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, typed ? suffix.row : TypeRow::kInt});
   return true;
 }
 
+// An empty position, where a "," or the ")" follows the blanks; anything
+// else without a name (a suffix alone, which rule 1 names) is left to the
+// general rules.
+bool PlainWalk::ReadEmptyParameter() {
+  if (*at_ != ',' && *at_ != ')') return false;
+  std::construct_at(params_ + count_++);
+  return true;
+}
+
+// The name just copied to `param`, given the underscores of its rules; a
+// blank beside it in its piece keeps it from being a reserved word. False
+// where the name is left to the general rules: it clashes where the glue
+// puts it, or starts as the glue's own names do; both are rare and take a
+// prefix.
+bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
+  const std::size_t length = copied.length;
+  const std::size_t underscores = UnderscoresOf(TextView(param, length), blankBeside);
+  out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
+  const TextView name(param, static_cast<std::size_t>(out_ - param));
+  if (IsClashingParameterName(name, underscores == 0 ? copied.firstWord : LoadWord(param))) return false;
+  if (StartsWithGluePrefix(copied.firstWord)) return false;
+  names_.See(*param);
+  return true;
+}
+
 std::size_t PlainWalk::Finish() {
-  // The declaration part ends at the line's first colon, which must come
-  // here: what a line may hold between the two is left to the general rules.
-  if (at_ == end_ || *at_ != ':') return 0;
+  // The declaration part ends at the line's first colon; whatever stands
+  // between the ")" and it is not used. A line without one, or with a
+  // carriage return before it, is left to the general rules.
+  if (at_ == end_) return 0;
+  if (*at_ != ':') {
+    while (at_ < end_ && *at_ != ':' && *at_ != '\n' && *at_ != '\0' && *at_ != '\r') ++at_;
+    if (at_ == end_ || *at_ != ':') return 0;
+  }
   if (stringResult_ && AnyClashingArgument()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
@@ -377,7 +462,7 @@ std::size_t PlainWalk::Finish() {
   record.resultType = resultType_;
   record.mparams = list_->parameterArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
-  if (names_.MayRepeat()) MendParameterNames(record, *list_);
+  if (needsAllRules_ || names_.MayRepeat()) MendParameterNames(record, *list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
   return static_cast<std::size_t>(declared->end - line_);
 }

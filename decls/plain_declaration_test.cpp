@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A name that starts as the glue's own do takes the native name.
         PlainCase{"qs_String%(a):\"x\"", "qs_String", "Int", {"a:Int"}},
         PlainCase{"qsx_String%(qsx):\"x\"", "qsx_String", "Int", {"qsx:Int"}},
+        // Blanks and tabs around and inside, empty positions, pointers and
+        // objects: the shapes of real files.
+        PlainCase{"  Foo %\t( a% , b# ,, p*,e.Entity ) ; x:  \"x\"",
+                  "Foo",
+                  "Int",
+                  {"a:Int", "b:Float", "", "p:Int", "e:Int"},
+                  "x"},
+        PlainCase{
+            "Foo( type, type ,\ttype, type ):x", "Foo", "Void", {"_type:Int", "type:Int", "type_3:Int", "type_4:Int"}},
+        PlainCase{"Foo(a%,):x", "Foo", "Void", {"a:Int", ""}}, PlainCase{"Foo( ):x", "Foo", "Void", {""}},
+        PlainCase{"Foo(,b):x", "Foo", "Void", {"", "b:Int"}},
+        PlainCase{"Foo(class*, x.Object):x", "Foo", "Void", {"_class:Int", "x:Int"}},
         // Names that only a string result's wrapper cannot pass on.
         PlainCase{"Arrow%(IN, OUT):\"Arrow\"", "Arrow", "Int", {"IN:Int", "OUT:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
@@ -117,27 +129,21 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo%(a%\n, b#):x",                          // a line's end inside
       "Foo%(a%\0, b#):x"sv,                        // a zero byte ends a line too
       "Foo%(a%\r, b#):x",                          // a carriage return is dropped
-      "Foo(a%)  (b.c*):x",                         // text between the ")" and the colon
       "Foo(a:Int)",                                // the colon cuts the brackets
       "Foo%(a%, b#:x",                             // no ")" before the colon
       "Foo%%(a%):x",                               // two suffixes
-      "Foo %(a%):x",                               // a blank before a suffix
-      "Foo%(a%, b# ):x",                           // a blank before ")"
-      "Foo%( a%):x",                               // a blank after "("
-      "Foo(a%,\tb):x",                             // a tab after a comma
-      "Foo(a%,,b):x",                              // an empty parameter
-      "Foo(a%,):x",                                // a last empty one
-      "Foo(p*, x):x",                              // a pointer
-      "Foo(e.Entity):x",                           // an object
       "Foo(a%#):x",                                // a second suffix
       "(a%, b):xyz",                               // no name
       "Foo)(a):xyz",                               // ")" before "("
       "F():x",                                     // shorter than eight codes
       "Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q):x",  // more parameters than a plain line holds
-      "Foo(a, b): \"x\"",                          // blanks before the symbol
       "Foo(a, b):\r\n",                            // a carriage return after the colon
       "Foo(a, b):\"x\ry\"",                        // one inside the symbol
       "Foo(a, b):\"xyz",                           // a symbol that goes on past the text
+      "Foo(a %):x",                                // a blank between a name and its suffix
+      "Foo(%, a):x",                               // a suffix without a name
+      "Foo(a(b)):x",                               // a bracket inside
+      "  ; a comment(a):x",                        // blanks before what is no name
       "Foo(a, MAX_PATH):x",                        // a name that clashes where the glue puts it
       "Context(a, b):x",                           // a pointer type that clashes
       "Arrow$(IN, OUT):x",                         // names a string result cannot pass on

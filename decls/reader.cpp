@@ -18,11 +18,10 @@ bool IsLibraryLine(TextView trimmed) {
                     [](char code, char keyword) { return ToLowerCase(code) == keyword; });
 }
 
-// Whether a line that starts with the code is neither a comment nor a
-// library line whatever follows, and may start a plain function line.
-bool MayStartPlainLine(char code) {
-  return static_cast<unsigned char>(code) > 32 && code != ';' && ToLowerCase(code) != '.';
-}
+// Whether a line that starts with the code may be a plain function line: it
+// is no comment or library line, or starts with blanks, after which the walk
+// itself wants a name.
+bool MayStartPlainLine(char code) { return code != ';' && ToLowerCase(code) != '.' && code != '\n'; }
 
 // The library name is checked but not kept: the glue always loads the same DLL.
 // The closing quote is searched from two characters after the opening one, so
