@@ -194,51 +194,41 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
       "dxF",     "F",        "dx",        "",    " G", "dx\xE9\xFF", "Name\xB5", "FindWindow",
       "type",    "abcdefgh", "abcdefghi", "x.y", "0",  "A_1",        "Create",   "dxSetValue12345",
       "Context", "qs_F",     "dxG",       "Get", "_",  "G1"};
-  const std::vector<std::string> suffixes = {"", "", "%", "#", "$", " %", "%%", "*", ":"};
-  const std::vector<std::string> params = {"x",
-                                           "x%",
-                                           "y#",
-                                           "a$",
-                                           "type",
-                                           "type%",
-                                           "method",
-                                           "string$",
-                                           "int",
-                                           "global",
-                                           "Global",
-                                           "select",
-                                           "end",
-                                           "class",
-                                           "do",
-                                           "H",
-                                           "W",
-                                           "W%",
-                                           "a_3",
-                                           "a",
-                                           "p*",
-                                           "e.Entity",
-                                           "",
-                                           " ",
-                                           "\t",
-                                           "b ",
-                                           "ty%pe",
-                                           "x\xE9",
-                                           "\xB5",
-                                           "abcdefgh",
-                                           "abcdefghijklmnop",
-                                           "x%#",
-                                           "(",
-                                           ":",
-                                           "MAX_PATH",
-                                           "WIN32",
-                                           "IN",
-                                           "LPCTSTR",
-                                           "qs_String",
-                                           "3d",
-                                           "count",
-                                           "n1",
-                                           "_",
-                                           "Z"};
+  // The suffixes come from the table of type words, so that a suffix added
+  // there is tried here at once, on both routes.
+  std::vector<std::string> suffixes = {"", "", "*", ":"};
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix == 0) continue;
+    const std::string suffix(1, row.suffix);
+    for (const std::string& shape : {suffix, suffix, " " + suffix, suffix + suffix, suffix + " ", "\t" + suffix})
+      suffixes.push_back(shape);
+  }
+  std::vector<std::string> params = {"x",        "type",
+                                     "method",   "int",
+                                     "global",   "Global",
+                                     "select",   "end",
+                                     "class",    "do",
+                                     "H",        "W",
+                                     "W%",       "a_3",
+                                     "a",        "p*",
+                                     "e.Entity", "",
+                                     " ",        "\t",
+                                     "b ",       "ty%pe",
+                                     "x\xE9",    "\xB5",
+                                     "abcdefgh", "abcdefghijklmnop",
+                                     "x%#",      "(",
+                                     ":",        "MAX_PATH",
+                                     "WIN32",    "IN",
+                                     "LPCTSTR",  "qs_String",
+                                     "3d",       "count",
+                                     "n1",       "_",
+                                     "Z"};
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix == 0) continue;
+    for (const std::string name : {"x", "y", "a", "type", "string", "W", "e.Entity", "p*", "ty", " b", "c\t"}) {
+      params.push_back(name + row.suffix);
+    }
+  }
   const std::vector<std::string> separators = {",", ",", ", ", ",  ", ", ", " ,", ",\t"};
   const std::vector<std::string> tails = {"", "", "", "", "", "", " ", "x", "(b%)", ")", "%#$"};
   const std::vector<std::string> symbols = {"\"x\"",     "\"x\"",    "\"x\"",    "\"x\"", "\"x\"",    "\"dF\"",
