@@ -7,12 +7,17 @@
 #include <stdio.h>
 #include <string.h>
 
-/* Handles, not addresses: the program keeps them in 32-bit integers. */
+/* Handles, not addresses: the program keeps them in 32-bit integers. A name
+ * opened again gets its handle again, so that the calls give the same results
+ * however often a program makes them with the library loaded. */
 static char files[4][64];
 static int file_count;
 static char line[256];
 
 int __stdcall OpenFileImpl(const char *filename) {
+  for (int i = 0; i < file_count; ++i) {
+    if (strcmp(files[i], filename) == 0) return 101 + i;
+  }
   if (file_count == 4) return 0;
   snprintf(files[file_count], sizeof files[0], "%s", filename);
   return 100 + ++file_count;
