@@ -37,8 +37,10 @@ translate "$translator" "$work/app" app.monkey "$translated" -target=C++_Tool -c
 
 echo "== compiling the translated program and the test library ($arch)"
 build_test_library "$case_dir" "$work/run/quillstem.dll"
+# Trigraphs are read, as a strict ISO mode before C++17 reads them, so that a
+# "??" the glue leaves in a literal shows as a wrong symbol or a literal cut short.
 status=0
-"$arch-w64-mingw32-g++" -O1 -w -static -o "$work/run/app.exe" "$translated" 2>"$work/compile.log" || status=$?
+"$arch-w64-mingw32-g++" -O1 -w -trigraphs -static -o "$work/run/app.exe" "$translated" 2>"$work/compile.log" || status=$?
 if [ "$status" -ne 0 ]; then
   show "compiler diagnostics" "$work/compile.log"
   fail "the translated program (with the glue source) did not compile"
