@@ -11,10 +11,10 @@ namespace quillstem {
 namespace {
 
 // A missing declarations file is no error of its own: the run goes on with
-// no list and ends on the "no functions" lines. One that is there but cannot
+// an empty list and ends on the "no functions" lines. One that is there but cannot
 // be opened throws, before any output is opened. The file is closed again
 // before any output is opened.
-void ReadDeclarationsFile(ConversionFiles& files, ConsoleLines& console, std::optional<FunctionList>& list) {
+void ReadDeclarationsFile(ConversionFiles& files, ConsoleLines& console, FunctionList& list) {
   const std::unique_ptr<DeclarationsSource> file = files.OpenDeclarations();
   if (!file) return;
   LineReader reader(*file, file->size());
@@ -26,8 +26,7 @@ void FinishOutput(LineWriter& writer, OutputSink& file) {
   if (!file.Close()) throw FatalError(kStreamWriteError);
 }
 
-RunEnding WriteOutputs(OutputSink& glueFile, OutputSink& moduleFile, ConsoleLines& console,
-                       const std::optional<FunctionList>& list) {
+RunEnding WriteOutputs(OutputSink& glueFile, OutputSink& moduleFile, ConsoleLines& console, const FunctionList& list) {
   LineWriter glue(glueFile);
   LineWriter module(moduleFile);
   const WriteOutcome outcome = WriteGlueAndModule(glue, module, list);
@@ -39,7 +38,7 @@ RunEnding WriteOutputs(OutputSink& glueFile, OutputSink& moduleFile, ConsoleLine
   return outcome == WriteOutcome::kWritten ? RunEnding::kWithNotice : RunEnding::kQuietly;
 }
 
-RunEnding Convert(ConversionFiles& files, ConsoleLines& console, std::optional<FunctionList>& list) {
+RunEnding Convert(ConversionFiles& files, ConsoleLines& console, FunctionList& list) {
   ReadDeclarationsFile(files, console, list);
   const std::unique_ptr<OutputSink> glueFile = files.OpenOutput(kGlueName);
   const std::unique_ptr<OutputSink> moduleFile = files.OpenOutput(kModuleName);
@@ -53,7 +52,7 @@ RunEnding Convert(ConversionFiles& files, ConsoleLines& console, std::optional<F
 }  // namespace
 
 ConversionResult ConvertDeclarations(ConversionFiles& files, ConsoleLines& console) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   try {
     return {Convert(files, console, list), std::nullopt};
   } catch (const FatalError& error) {

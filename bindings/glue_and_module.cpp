@@ -5,16 +5,16 @@
 
 namespace quillstem {
 
-WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const std::optional<FunctionList>& list) {
+WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const FunctionList& list) {
   WriteGluePreamble(glue);
   WriteBindingPreamble(module);
-  if (!list) return WriteOutcome::kNoFunctions;
-  for (const FunctionData& record : *list) {
+  if (list.size() == 0) return WriteOutcome::kNoFunctions;
+  for (const FunctionData& record : list) {
     const std::size_t parameterBytes = ParameterTextBytes(record.mparams);
     WriteGlueTypedef(glue, record, parameterBytes);
     WriteBindingFunction(module, record, parameterBytes);
   }
-  WriteGlueBody(glue, *list);
+  WriteGlueBody(glue, list);
   WriteBindingTail(module);
   return WriteOutcome::kWritten;
 }

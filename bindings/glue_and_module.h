@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "text/line_writer.h"
 
 namespace quillstem {
@@ -14,6 +14,6 @@ enum class WriteOutcome { kWritten, kNoFunctions };
 // module function line in turn, and the two endings. Without a list only the
 // preambles are written. Throws FatalError for an unmapped type, leaving in
 // both writers what was written for the records before it.
-WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const std::optional<FunctionList>& list);
+WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const FunctionList& list);
 
 }  // namespace quillstem

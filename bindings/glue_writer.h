@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "bindings/parameter_bytes.h"
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "text/line_writer.h"
 
 namespace quillstem {

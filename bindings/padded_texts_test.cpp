@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bindings/type_map.h"
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "decls/type_suffixes.h"
 #include "text/copy_short.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 
 namespace quillstem {
 

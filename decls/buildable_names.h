@@ -3,7 +3,7 @@
 #pragma once
 
 #include "decls/clashing_names.h"
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 
 namespace quillstem {
 

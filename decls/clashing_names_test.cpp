@@ -107,14 +107,14 @@ TEST(ClashingNamesTest, TablesAndSlotsAgree) {
 }
 
 TEST(MendFunctionNameTest, GivesTheNativeName) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionData& windows = FunctionData::AddFunction(list);
-  windows.fname = list->Keep({"GetActiveWindow"});
+  windows.fname = list.Keep({"GetActiveWindow"});
   MendFunctionName(windows);
   EXPECT_TRUE(windows.glue.hasNativeName);
   EXPECT_EQ(windows.fname, "GetActiveWindow");
   FunctionData& own = FunctionData::AddFunction(list);
-  own.fname = list->Keep({"dxSetValue"});
+  own.fname = list.Keep({"dxSetValue"});
   MendFunctionName(own);
   EXPECT_FALSE(own.glue.hasNativeName);
 }

@@ -42,13 +42,13 @@ std::string Describe(const FunctionData& record) {
 void CheckAgainstGeneralRules(TextView line, const FunctionData& plain) {
   // A list of its own for each line: it is made from the memory resource in
   // force, which tests change from one to the next.
-  std::optional<FunctionList> general;
+  FunctionList general;
   const std::size_t colon = line.find(':');
   const TextView symbol = colon == TextView::npos ? TextView{} : DeclaredSymbol(line.substr(colon + 1));
   FunctionLineParser().ParseFunctionLine(line.substr(0, colon), symbol, general);
-  if (SameRecord(plain, general->back())) return;
+  if (SameRecord(plain, general.back())) return;
   const std::string message = "The plain walk and the general rules differ on the line [" + std::string(line) +
-                              "]\n  walk:    " + Describe(plain) + "\n  general: " + Describe(general->back()) + "\n";
+                              "]\n  walk:    " + Describe(plain) + "\n  general: " + Describe(general.back()) + "\n";
   std::fputs(message.c_str(), stderr);
   std::abort();
 }

@@ -3,7 +3,7 @@
 // and fuzz input then checks that the fast path decides as the general one.
 #pragma once
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "text/text.h"
 
 namespace quillstem {

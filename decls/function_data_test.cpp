@@ -1,4 +1,4 @@
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,22 @@ TEST(FunctionListTest, WalksEveryRecordInOrderAcrossBlocks) {
   constexpr std::size_t kBlock = FunctionList::kBlockRecords;
   for (const std::size_t count : {std::size_t{1}, kFirst - 1, kFirst, kFirst + 1, kFirst + kBlock - 1, kFirst + kBlock,
                                   kFirst + kBlock + 1, kFirst + 2 * kBlock + 3}) {
-    std::optional<FunctionList> list;
+    FunctionList list;
     for (std::size_t i = 0; i < count; ++i) {
       FunctionData& record = FunctionData::AddFunction(list);
       EXPECT_TRUE(record.fname.empty() && record.rtype.empty() && record.mparams.empty());
-      record.fname = list->Keep({std::to_string(i)});
+      record.fname = list.Keep({std::to_string(i)});
     }
-    ASSERT_EQ(list->size(), count);
+    ASSERT_EQ(list.size(), count);
     std::size_t seen = 0;
-    for (const FunctionData& record : *list) {
+    for (const FunctionData& record : list) {
       ASSERT_EQ(record.fname, std::to_string(seen)) << count;
-      EXPECT_EQ(&record, &(*list)[seen]);
+      EXPECT_EQ(&record, &list[seen]);
       ++seen;
     }
     EXPECT_EQ(seen, count);
-    EXPECT_EQ(list->front().fname, "0");
-    EXPECT_EQ(list->back().fname, std::to_string(count - 1));
+    EXPECT_EQ(list.front().fname, "0");
+    EXPECT_EQ(list.back().fname, std::to_string(count - 1));
   }
 }
 

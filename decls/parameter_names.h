@@ -1,7 +1,7 @@
 // Parameter names that no generated source could compile, made usable.
 #pragma once
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 
 namespace quillstem {
 

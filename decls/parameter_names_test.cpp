@@ -10,15 +10,15 @@ namespace quillstem {
 namespace {
 
 std::vector<std::string> Mend(std::vector<TextView> mparams, TextView rtype = "Int") {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionData& record = FunctionData::AddFunction(list);
-  record.rtype = list->Keep({rtype});
+  record.rtype = list.Keep({rtype});
   record.resultType = RowOfWord(rtype);
-  const std::span<Parameter> params = list->parameterArrays().Keep(mparams.size());
+  const std::span<Parameter> params = list.parameterArrays().Keep(mparams.size());
   std::transform(mparams.begin(), mparams.end(), params.begin(),
-                 [&list](TextView param) { return MakeParameter(list->Keep({param})); });
+                 [&list](TextView param) { return MakeParameter(list.Keep({param})); });
   record.mparams = params;
-  MendParameterNames(record, *list);
+  MendParameterNames(record, list);
   std::vector<std::string> mended;
   for (const Parameter& param : record.mparams) {
     // The name the record keeps is the text's part before its colon.
@@ -165,13 +165,13 @@ TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
 
 // A record that needs nothing keeps the parser's own views.
 TEST(MendParameterNamesTest, UnchangedRecordKeepsItsTexts) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionData& record = FunctionData::AddFunction(list);
-  const std::span<Parameter> params = list->parameterArrays().Keep(2);
-  params[0] = MakeParameter(list->Keep({"a:Int"}));
-  params[1] = MakeParameter(list->Keep({"b:Int"}));
+  const std::span<Parameter> params = list.parameterArrays().Keep(2);
+  params[0] = MakeParameter(list.Keep({"a:Int"}));
+  params[1] = MakeParameter(list.Keep({"b:Int"}));
   record.mparams = params;
-  MendParameterNames(record, *list);
+  MendParameterNames(record, list);
   EXPECT_EQ(record.mparams.data(), params.data());
 }
 

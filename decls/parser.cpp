@@ -196,9 +196,9 @@ std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts)
 // first suffix), then the parameters up to the first ")". The record's texts
 // are written into the list's arena on the way and become its fields once
 // the brackets are known to be right.
-void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, std::optional<FunctionList>& list) {
+void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, FunctionList& list) {
   FunctionData& record = FunctionData::AddFunction(list);
-  TextArena& texts = list->texts();
+  TextArena& texts = list.texts();
 
   const std::size_t mark = NextInHead(left, 0);
   const bool headHasMark = mark < left.size() && IsTypeMark(left[mark]);
@@ -217,13 +217,13 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
   record.resultType = RowOfWord(record.rtype);
-  const std::span<Parameter> params = list->parameterArrays().Keep(params_.size());
+  const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) {
     if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
     params[i] = MakeParameter(View(text, params_[i]));
   }
   record.mparams = params;
-  MakeNamesBuildable(record, *list);
+  MakeNamesBuildable(record, list);
   if (!HasUsableNames(record)) ThrowWithDeclaration("Unusable name in ", left);
   // After the name rules, which may keep texts of their own: the names are
   // made from the final `fname`.

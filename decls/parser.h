@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "decls/reserved_words.h"
 #include "text/text.h"
 
@@ -23,7 +23,7 @@ class FunctionLineParser {
   // ...!").
   // `declaredSymbol` is what the line declares after its colon
   // (DeclaredSymbol), kept with the record as the glue's lookup name.
-  void ParseFunctionLine(TextView left, TextView declaredSymbol, std::optional<FunctionList>& list);
+  void ParseFunctionLine(TextView left, TextView declaredSymbol, FunctionList& list);
 
   // A stretch of the record's text while it is being written: the text may
   // still move, so it is known by its offset.

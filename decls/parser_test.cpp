@@ -23,11 +23,11 @@ class ParseFunctionLineTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
   const ParseCase& c = GetParam();
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser().ParseFunctionLine(c.left, {}, list);
-  ASSERT_TRUE(list.has_value());
-  ASSERT_EQ(list->size(), 1u);
-  const FunctionData& record = list->front();
+  ASSERT_TRUE(list.size() != 0);
+  ASSERT_EQ(list.size(), 1u);
+  const FunctionData& record = list.front();
   EXPECT_EQ(record.fname, c.fname);
   EXPECT_EQ(record.rtype, c.rtype);
   EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
@@ -37,14 +37,14 @@ TEST_P(ParseFunctionLineTest, FillsTheAppendedRecord) {
 
 // The glue source's names for the function come with the record.
 TEST(ParseFunctionLineTest, KeepsTheLibraryNames) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine(" dxGetValue#(a%)", {}, list);
   parser.ParseFunctionLine("Other_9()", {}, list);
-  EXPECT_EQ((*list)[0].symbol().Joined(), "dGetValue");
-  EXPECT_EQ((*list)[0].glue.pointerType(), "LPDGETVALUE");
-  EXPECT_EQ((*list)[1].symbol().Joined(), "Other_9");
-  EXPECT_EQ((*list)[1].glue.pointerType(), "LPOTHER_9");
+  EXPECT_EQ(list[0].symbol().Joined(), "dGetValue");
+  EXPECT_EQ(list[0].glue.pointerType(), "LPDGETVALUE");
+  EXPECT_EQ(list[1].symbol().Joined(), "Other_9");
+  EXPECT_EQ(list[1].glue.pointerType(), "LPOTHER_9");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,64 +88,63 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Foo(int%, _int%)", "Foo", "Void", {"_int:Int", "_int_2:Int"}}));
 
 TEST(ParseFunctionLineTest, WindowsNamesGetANativeName) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("GetActiveWindow%()", {}, list);
   parser.ParseFunctionLine("FindWindow%(c$, t$)", {}, list);
   parser.ParseFunctionLine("dxGetActiveWindow%()", {}, list);
   parser.ParseFunctionLine("LoadString%(a%)", {}, list);  // the translator undefines it
-  ASSERT_EQ(list->size(), 4u);
-  EXPECT_EQ((*list)[0].fname, "GetActiveWindow");
-  EXPECT_TRUE((*list)[0].glue.hasNativeName);
-  EXPECT_TRUE((*list)[1].glue.hasNativeName);
-  EXPECT_FALSE((*list)[2].glue.hasNativeName);
-  EXPECT_FALSE((*list)[3].glue.hasNativeName);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].fname, "GetActiveWindow");
+  EXPECT_TRUE(list[0].glue.hasNativeName);
+  EXPECT_TRUE(list[1].glue.hasNativeName);
+  EXPECT_FALSE(list[2].glue.hasNativeName);
+  EXPECT_FALSE(list[3].glue.hasNativeName);
 }
 
 TEST(ParseFunctionLineTest, TheGluesOwnNamesAreTaken) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("qs_String%()", {}, list);
   parser.ParseFunctionLine("qs_String_A(a)", {}, list);
   parser.ParseFunctionLine("qsString(a)", {}, list);
-  EXPECT_TRUE((*list)[0].glue.hasNativeName);
-  EXPECT_TRUE((*list)[1].glue.hasNativeName);
-  EXPECT_FALSE((*list)[2].glue.hasNativeName);
+  EXPECT_TRUE(list[0].glue.hasNativeName);
+  EXPECT_TRUE(list[1].glue.hasNativeName);
+  EXPECT_FALSE(list[2].glue.hasNativeName);
 }
 
 TEST(ParseFunctionLineTest, ListIsAbsentUntilTheFirstParse) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
-  EXPECT_FALSE(list.has_value());
+  EXPECT_FALSE(list.size() != 0);
   parser.ParseFunctionLine("A()", {}, list);
-  ASSERT_TRUE(list.has_value());
+  ASSERT_TRUE(list.size() != 0);
   parser.ParseFunctionLine("B%(x)", {}, list);
   parser.ParseFunctionLine("A()", {}, list);  // repeats pass as they are
-  ASSERT_EQ(list->size(), 3u);
-  EXPECT_EQ((*list)[0].fname, "A");
-  EXPECT_EQ((*list)[1].fname, "B");
-  EXPECT_EQ((*list)[2].fname, "A");
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].fname, "A");
+  EXPECT_EQ(list[1].fname, "B");
+  EXPECT_EQ(list[2].fname, "A");
 }
 
 // One parser reads every line of a file, reusing its working texts: a long
 // line must leave nothing behind for the shorter ones after it, and every
 // record must keep its own texts.
 TEST(ParseFunctionLineTest, RecordsKeepTheirTextsWhileTheParserMovesOn) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("  LongerName$ ( first%,type#, third$, fourth )", {}, list);
   parser.ParseFunctionLine("S(x)", {}, list);
   parser.ParseFunctionLine("E()", {}, list);
   for (int i = 0; i < 1000; ++i) parser.ParseFunctionLine("Filler%(a%, b%)", {}, list);
-  ASSERT_EQ(list->size(), 1003u);
-  EXPECT_EQ((*list)[0].fname, "LongerName");
-  EXPECT_EQ((*list)[0].rtype, "CStringNative");
-  EXPECT_THAT((*list)[0].mparams,
-              testing::ElementsAre("first:Int", "_type:Float", "third:CStringNative", "fourth:Int"));
-  EXPECT_EQ((*list)[1].fname, "S");
-  EXPECT_EQ((*list)[1].rtype, "Void");
-  EXPECT_THAT((*list)[1].mparams, testing::ElementsAre("x:Int"));
-  EXPECT_THAT((*list)[2].mparams, testing::ElementsAre(""));
+  ASSERT_EQ(list.size(), 1003u);
+  EXPECT_EQ(list[0].fname, "LongerName");
+  EXPECT_EQ(list[0].rtype, "CStringNative");
+  EXPECT_THAT(list[0].mparams, testing::ElementsAre("first:Int", "_type:Float", "third:CStringNative", "fourth:Int"));
+  EXPECT_EQ(list[1].fname, "S");
+  EXPECT_EQ(list[1].rtype, "Void");
+  EXPECT_THAT(list[1].mparams, testing::ElementsAre("x:Int"));
+  EXPECT_THAT(list[2].mparams, testing::ElementsAre(""));
 }
 
 struct MissingBracketsCase {
@@ -160,7 +159,7 @@ class MissingBracketsTest : public testing::TestWithParam<MissingBracketsCase> {
 // The record is appended before the brackets are checked, so a list that
 // already holds one record holds two, the second left empty.
 TEST_P(MissingBracketsTest, IsFatalAfterTheRecordIsAppended) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("Ok(a)", {}, list);
   try {
@@ -169,12 +168,12 @@ TEST_P(MissingBracketsTest, IsFatalAfterTheRecordIsAppended) {
   } catch (const FatalError& error) {
     EXPECT_EQ(error.message(), GetParam().message);
   }
-  ASSERT_EQ(list->size(), 2u);
-  const FunctionData& record = list->back();
+  ASSERT_EQ(list.size(), 2u);
+  const FunctionData& record = list.back();
   EXPECT_EQ(record.fname, "");
   EXPECT_EQ(record.rtype, "");
   EXPECT_TRUE(record.mparams.empty());
-  EXPECT_EQ(list->front().fname, "Ok");
+  EXPECT_EQ(list.front().fname, "Ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, MissingBracketsTest,
@@ -203,7 +202,7 @@ TEST(UnusableNameTest, IsFatal) {
       {"F(a?)", "Unusable name in F(a?)!"},
   };
   for (const MissingBracketsCase& c : cases) {
-    std::optional<FunctionList> list;
+    FunctionList list;
     try {
       FunctionLineParser().ParseFunctionLine(c.left, {}, list);
       ADD_FAILURE() << "no fatal error for " << ToUtf8(c.left);
@@ -215,17 +214,17 @@ TEST(UnusableNameTest, IsFatal) {
 
 // Blanks at a name's ends are no part of it: such names build as they are.
 TEST(UnusableNameTest, BlanksAtTheEndsAreNoPartOfTheName) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("F(a %, b\t#)", {}, list);
-  EXPECT_THAT(list->back().mparams, testing::ElementsAre("a :Int", "b\t:Float"));
+  EXPECT_THAT(list.back().mparams, testing::ElementsAre("a :Int", "b\t:Float"));
 }
 
 TEST(ParseFunctionLineTest, FirstParseMayFailAndStillCreateTheList) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   EXPECT_THROW(FunctionLineParser().ParseFunctionLine("Bad%", {}, list), FatalError);
-  ASSERT_TRUE(list.has_value());
-  EXPECT_EQ(list->size(), 1u);
+  ASSERT_TRUE(list.size() != 0);
+  EXPECT_EQ(list.size(), 1u);
 }
 
 }  // namespace

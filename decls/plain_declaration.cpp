@@ -255,7 +255,7 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
 // take the general rules.
 class PlainWalk {
  public:
-  PlainWalk(TextView text, std::optional<FunctionList>& list)
+  PlainWalk(TextView text, FunctionList& list)
       : list_(list),
         line_(text.data()),
         at_(text.data()),
@@ -267,9 +267,9 @@ class PlainWalk {
         // and every copy may run a word and a half beyond its end; the glue's
         // names, as long as the name and the line's rest and a few more,
         // fit in what is left.
-        room_(list->texts().Reserve(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize)),
+        room_(list.texts().Reserve(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize)),
         out_(room_.begin()),
-        params_(list->parameterArrays().Reserve(kMaxPlainParameters)) {}
+        params_(list.parameterArrays().Reserve(kMaxPlainParameters)) {}
 
   bool ReadHead();
   bool ReadParameters();
@@ -284,7 +284,7 @@ class PlainWalk {
   bool AnyClashingArgument() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
-  std::optional<FunctionList>& list_;
+  FunctionList& list_;
   const char* const line_;
   const char* at_;
   const char* const end_;
@@ -455,26 +455,26 @@ std::size_t PlainWalk::Finish() {
   out_ = CopyShort(declared->declared, out_);
 
   // Everything is known to be right: the commit.
-  list_->texts().Commit(room_, out_);
+  list_.texts().Commit(room_, out_);
   FunctionData& record = FunctionData::AddFunction(list_);
   record.fname = fname_;
   record.rtype = rtype_;
   record.resultType = resultType_;
-  record.mparams = list_->parameterArrays().Commit(params_, count_);
+  record.mparams = list_.parameterArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
-  if (needsAllRules_ || names_.MayRepeat()) MendParameterNames(record, *list_);
+  if (needsAllRules_ || names_.MayRepeat()) MendParameterNames(record, list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
   return static_cast<std::size_t>(declared->end - line_);
 }
 
 }  // namespace
 
-std::size_t ParsePlainFunctionLine(TextView text, std::optional<FunctionList>& list) {
-  if (!list || text.size() < kWordSize) return 0;
+std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list) {
+  if (text.size() < kWordSize) return 0;
   PlainWalk walk(text, list);
   if (!walk.ReadHead() || !walk.ReadParameters()) return 0;
   const std::size_t read = walk.Finish();
-  if (kCheckFastPath && read != 0) CheckAgainstGeneralRules(text.substr(0, read), list->back());
+  if (kCheckFastPath && read != 0) CheckAgainstGeneralRules(text.substr(0, read), list.back());
   return read;
 }
 

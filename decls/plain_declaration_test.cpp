@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 // A list that exists already, as it does for every line after a file's first
 // function line.
-void StartList(std::optional<FunctionList>& list) { FunctionLineParser().ParseFunctionLine("First()", {}, list); }
+void StartList(FunctionList& list) { FunctionLineParser().ParseFunctionLine("First()", {}, list); }
 
 // Every line the walk takes is decided again by the general rules, which
 // must give the same record: in builds with QUILLSTEM_CHECK_FAST_PATH the
@@ -50,12 +50,12 @@ void ExpectReadUpToTheLineEnd(TextView line, std::size_t read) {
 
 TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
-  std::optional<FunctionList> list;
+  FunctionList list;
   StartList(list);
   const std::size_t read = ParsePlainFunctionLine(c.line, list);
   ExpectReadUpToTheLineEnd(c.line, read);
-  ASSERT_EQ(list->size(), 2u);
-  const FunctionData& record = list->back();
+  ASSERT_EQ(list.size(), 2u);
+  const FunctionData& record = list.back();
   EXPECT_EQ(record.fname, c.fname);
   EXPECT_EQ(record.rtype, c.rtype);
   EXPECT_THAT(record.mparams, testing::ElementsAreArray(c.mparams));
@@ -162,29 +162,30 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo(a):\"?Foo@@YAXH@Z\"",
   };
   for (TextView line : lines) {
-    std::optional<FunctionList> list;
+    FunctionList list;
     StartList(list);
     EXPECT_EQ(ParsePlainFunctionLine(line, list), 0u) << ToUtf8(line);
-    EXPECT_EQ(list->size(), 1u) << line;
+    EXPECT_EQ(list.size(), 1u) << line;
   }
 }
 
 // The text may go on past the line, as the reader's buffer does: only the
 // line is read.
 TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   StartList(list);
   EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 16u);
-  ASSERT_EQ(list->size(), 2u);
-  EXPECT_THAT(list->back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_THAT(list.back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
 
-// The list's absence tells the driver that no line was a function line, so
-// the plain walk never creates it.
-TEST(PlainLineTest, LeavesTheFirstFunctionLineToTheGeneralRules) {
-  std::optional<FunctionList> list;
-  EXPECT_EQ(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list), 0u);
-  EXPECT_FALSE(list.has_value());
+// An empty list is a file without functions so far: the walk takes its first
+// line as any other.
+TEST(PlainLineTest, TakesTheFirstFunctionLineToo) {
+  FunctionList list;
+  EXPECT_GT(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list), 0u);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.front().fname, "dxSetValue1");
 }
 
 // Random declarations, mostly of the plain shape and often just off it:
@@ -245,16 +246,16 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
     const int count = std::uniform_int_distribution<int>(0, 17)(rng);
     for (int n = 0; n < count; ++n) line += (n == 0 ? "" : pick(separators)) + pick(params);
     line += ")" + pick(tails) + ":" + pick(symbols) + "\n";
-    std::optional<FunctionList> list;
+    FunctionList list;
     StartList(list);
     const std::size_t read = ParsePlainFunctionLine(line, list);
     if (read == 0) {
-      EXPECT_EQ(list->size(), 1u) << ToUtf8(line);
+      EXPECT_EQ(list.size(), 1u) << ToUtf8(line);
       continue;
     }
     ExpectReadUpToTheLineEnd(line, read);
     ++taken;
-    ExpectSameAsGeneralRules(TextView(line).substr(0, read), list->back());
+    ExpectSameAsGeneralRules(TextView(line).substr(0, read), list.back());
   }
   // Enough lines of each kind to be a test at all.
   EXPECT_GT(taken, 500);

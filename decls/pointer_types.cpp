@@ -128,6 +128,7 @@ bool SameTypedef(const FunctionData& a, const FunctionData& b) {
 }
 
 void MakePointerTypesApart(FunctionList& list) {
+  if (list.size() == 0) return;
   PointerTypeIndex types(list.size());
   // Each name's first slot is fetched a few records ahead: the slots are
   // spread over far more memory than the cache holds.

@@ -3,7 +3,7 @@
 // only for one typedef line.
 #pragma once
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 
 namespace quillstem {
 

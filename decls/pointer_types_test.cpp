@@ -10,14 +10,13 @@
 namespace quillstem {
 namespace {
 
-std::vector<TextView> PointerTypesOf(std::initializer_list<TextView> declarations) {
-  static std::optional<FunctionList> list;
-  list.reset();
+std::vector<std::string> PointerTypesOf(std::initializer_list<TextView> declarations) {
+  FunctionList list;
   FunctionLineParser parser;
   for (TextView left : declarations) parser.ParseFunctionLine(left, {}, list);
-  MakePointerTypesApart(*list);
-  std::vector<TextView> pointerTypes;
-  for (const FunctionData& record : *list) pointerTypes.push_back(record.glue.pointerType());
+  MakePointerTypesApart(list);
+  std::vector<std::string> pointerTypes;
+  for (const FunctionData& record : list) pointerTypes.emplace_back(record.glue.pointerType().view());
   return pointerTypes;
 }
 
@@ -33,22 +32,22 @@ TEST(MakePointerTypesApartTest, OtherTypedefLinesGetTheirPosition) {
 }
 
 TEST(MakePointerTypesApartTest, KeepsTheDeclaredSymbol) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   parser.ParseFunctionLine("Foo%(a%)", "Foo", list);
   parser.ParseFunctionLine("FOO%(b%)", "_FOO@4", list);
-  MakePointerTypesApart(*list);
-  EXPECT_EQ(list->back().glue.pointerType(), "LPFOO_2");
-  EXPECT_EQ(list->back().glue.declaredSymbol(), "_FOO@4");
+  MakePointerTypesApart(list);
+  EXPECT_EQ(list.back().glue.pointerType(), "LPFOO_2");
+  EXPECT_EQ(list.back().glue.declaredSymbol(), "_FOO@4");
 }
 
 // Many records whose names are all apart: none changes.
 TEST(MakePointerTypesApartTest, NamesApartStayAsTheyAre) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionLineParser parser;
   for (int i = 0; i < 5000; ++i) parser.ParseFunctionLine("dxF" + std::to_string(i) + "%(a%)", {}, list);
-  MakePointerTypesApart(*list);
-  for (int i = 0; i < 5000; i += 499) EXPECT_EQ((*list)[i].glue.pointerType(), "LPDF" + std::to_string(i));
+  MakePointerTypesApart(list);
+  for (int i = 0; i < 5000; i += 499) EXPECT_EQ(list[i].glue.pointerType(), "LPDF" + std::to_string(i));
 }
 
 }  // namespace

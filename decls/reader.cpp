@@ -41,7 +41,7 @@ std::optional<Text> CheckLibraryLine(TextView line) {
 namespace {
 
 // The lines up to the end of the file or the first that stops reading.
-std::vector<Text> ReadLines(LineReader& file, std::optional<FunctionList>& list) {
+std::vector<Text> ReadLines(LineReader& file, FunctionList& list) {
   FunctionLineParser parser;
   while (!file.AtEnd()) {
     // Nearly every line is a function line that starts with its name: it has
@@ -73,9 +73,9 @@ std::vector<Text> ReadLines(LineReader& file, std::optional<FunctionList>& list)
 
 }  // namespace
 
-std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list) {
+std::vector<Text> ReadDeclarations(LineReader& file, FunctionList& list) {
   std::vector<Text> stop = ReadLines(file, list);
-  if (list) MakePointerTypesApart(*list);
+  MakePointerTypesApart(list);
   return stop;
 }
 

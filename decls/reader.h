@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "text/line_reader.h"
 
 namespace quillstem {
@@ -13,6 +13,6 @@ namespace quillstem {
 // returns the console lines that stop announces (none when the end was
 // reached). Records parsed before a stop stay in `list`. Parser failures
 // propagate as FatalError.
-std::vector<Text> ReadDeclarations(LineReader& file, std::optional<FunctionList>& list);
+std::vector<Text> ReadDeclarations(LineReader& file, FunctionList& list);
 
 }  // namespace quillstem

@@ -24,17 +24,15 @@ struct Outcome {
     stop = ReadDeclarations(reader, list);
   }
 
-  std::optional<FunctionList> list;
+  FunctionList list;
   std::vector<Text> stop;
 };
 
 Outcome Read(std::string_view file) { return Outcome(file); }
 
-std::vector<Text> Names(const std::optional<FunctionList>& list) {
+std::vector<Text> Names(const FunctionList& list) {
   std::vector<Text> names;
-  if (list) {
-    for (const FunctionData& record : *list) names.emplace_back(record.fname);
-  }
+  for (const FunctionData& record : list) names.emplace_back(record.fname);
   return names;
 }
 
@@ -89,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadDeclarationsTest, testing::ValuesIn(kFileCas
                          });
 
 TEST(ReadDeclarationsTest, NoFunctionLineLeavesTheListAbsent) {
-  EXPECT_FALSE(Read("").list.has_value());
-  EXPECT_FALSE(Read("; only\n.lib \"q.dll\"\n").list.has_value());
-  EXPECT_FALSE(Read("   \nA():\"a\"\n").list.has_value());
+  EXPECT_FALSE(Read("").list.size() != 0);
+  EXPECT_FALSE(Read("; only\n.lib \"q.dll\"\n").list.size() != 0);
+  EXPECT_FALSE(Read("   \nA():\"a\"\n").list.size() != 0);
 }
 
 TEST(ReadDeclarationsTest, TheParserGetsTheRawTextBeforeTheFirstColon) {
   const Outcome outcome = Read("  dxGet#(a%, s$) :\"dGet\":x(b%)\n");
-  ASSERT_TRUE(outcome.list.has_value());
-  ASSERT_EQ(outcome.list->size(), 1u);
-  const FunctionData& record = outcome.list->front();
+  ASSERT_TRUE(outcome.list.size() != 0);
+  ASSERT_EQ(outcome.list.size(), 1u);
+  const FunctionData& record = outcome.list.front();
   EXPECT_EQ(record.fname, "dxGet");
   EXPECT_EQ(record.rtype, "Float");
   EXPECT_THAT(record.mparams, testing::ElementsAre("a:Int", "s:CStringNative"));
@@ -132,17 +130,17 @@ TEST(ReadDeclarationsTest, KeepsTheDeclaredSymbol) {
       "api_Third%(): \"Cr\rThird\"\r\n"
       "dxFourth():\"dFourth\"\r\n"
       "dxFifth():\"\"\r\n");
-  ASSERT_TRUE(outcome.list.has_value());
+  ASSERT_TRUE(outcome.list.size() != 0);
   std::vector<Text> symbols;
-  for (const FunctionData& record : *outcome.list) symbols.push_back(record.symbol().Joined());
+  for (const FunctionData& record : outcome.list) symbols.push_back(record.symbol().Joined());
   EXPECT_THAT(symbols, testing::ElementsAre("First", "Second", "CrThird", "dFourth", "dFifth"));
 }
 
 // Every record field the writers read, as one text per record.
-std::vector<Text> Records(const std::optional<FunctionList>& list) {
+std::vector<Text> Records(const FunctionList& list) {
   std::vector<Text> records;
-  if (!list) return records;
-  for (const FunctionData& record : *list) {
+  if (list.size() == 0) return records;
+  for (const FunctionData& record : list) {
     Text text = Join({record.fname, "|", record.rtype, "|", record.glue.pointerType(), "|", record.symbol().Joined(),
                       record.glue.hasNativeName ? "|native" : "|"});
     for (const Parameter& param : record.mparams) text.append("|").append(param.text);
@@ -192,8 +190,8 @@ TEST(ReadDeclarationsTest, SameRecordsHoweverTheFileArrives) {
       "Unclosed%(a):\"abc\r\n"
       "dxLast$(s$):\"dLast\""sv;
   const Outcome whole(file);
-  ASSERT_TRUE(whole.list.has_value());
-  EXPECT_EQ(whole.list->size(), 18u);
+  ASSERT_TRUE(whole.list.size() != 0);
+  EXPECT_EQ(whole.list.size(), 18u);
   for (std::size_t chunk = 1; chunk <= 80; ++chunk) {
     const Outcome pieces(file, chunk);
     EXPECT_EQ(Records(pieces.list), Records(whole.list)) << "chunk " << chunk;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "decls/library_symbol.h"
 #include "text/byte_search.h"
 #include "text/padded_text.h"

@@ -39,16 +39,16 @@ constexpr NameCase kNameCases[] = {
 // symbol in its own name; every record finds its own, while the next ones
 // are made.
 TEST(SymbolNamesTest, OnlyALowerCaseDxPrefixBecomesD) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   for (const NameCase& c : kNameCases) {
     FunctionData& record = FunctionData::AddFunction(list);
-    record.fname = list->Keep({c.fname});
-    KeepGlueNames(record, {}, list->texts());
+    record.fname = list.Keep({c.fname});
+    KeepGlueNames(record, {}, list.texts());
   }
   for (std::size_t i = 0; i < std::size(kNameCases); ++i) {
     SCOPED_TRACE(ToUtf8(kNameCases[i].fname));
-    EXPECT_EQ((*list)[i].symbol().Joined(), kNameCases[i].symbol);
-    EXPECT_EQ((*list)[i].glue.pointerType(), kNameCases[i].pointerType);
+    EXPECT_EQ(list[i].symbol().Joined(), kNameCases[i].symbol);
+    EXPECT_EQ(list[i].glue.pointerType(), kNameCases[i].pointerType);
   }
 }
 
@@ -65,15 +65,15 @@ TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
 // Pointer type names are upper-cased a word at a time: across words, with
 // every letter, and code by code where a word holds a code from 128 on.
 TEST(SymbolNamesTest, PointerTypesOfEveryLength) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   for (std::size_t size = 0; size <= 40; ++size) {
     std::string name;
     for (std::size_t i = 0; i < size; ++i) name.push_back("azAZ09_`{@["[i % 11]);
     std::string expected = "LP";
     for (char code : name) expected.push_back(ToUpperCase(code));
     FunctionData& record = FunctionData::AddFunction(list);
-    record.fname = list->Keep({name});
-    KeepGlueNames(record, {}, list->texts());
+    record.fname = list.Keep({name});
+    KeepGlueNames(record, {}, list.texts());
     EXPECT_EQ(record.glue.pointerType(), expected) << name;
   }
 }
@@ -129,11 +129,11 @@ TEST(DeclaredSymbolTest, LiteralSpellingEscapesQuestionMarkPairs) {
 // The record keeps a declared symbol only where it differs from the name the
 // glue would look up anyway; either way its pointer type comes from its name.
 TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   const auto keep = [&list](TextView fname, TextView declared) -> const FunctionData& {
     FunctionData& record = FunctionData::AddFunction(list);
-    record.fname = list->Keep({fname});
-    KeepGlueNames(record, declared, list->texts());
+    record.fname = list.Keep({fname});
+    KeepGlueNames(record, declared, list.texts());
     return record;
   };
   const FunctionData& other = keep("api_GetActiveWindow", "GetActiveWindow");
@@ -151,10 +151,10 @@ TEST(SymbolNamesTest, DeclaredSymbolKeptWhereItDiffers) {
 
 // A pointer type name that is declared before the glue takes a prefix.
 TEST(SymbolNamesTest, ClashingPointerTypeTakesAPrefix) {
-  std::optional<FunctionList> list;
+  FunctionList list;
   FunctionData& record = FunctionData::AddFunction(list);
-  record.fname = list->Keep({"Context"});
-  KeepGlueNames(record, "qsContext", list->texts());
+  record.fname = list.Keep({"Context"});
+  KeepGlueNames(record, "qsContext", list.texts());
   EXPECT_EQ(record.glue.pointerType(), "QS_LPCONTEXT");
   EXPECT_EQ(record.symbol().Joined(), "qsContext");
 }

@@ -1,7 +1,7 @@
 // Whether a record's names can stand in both outputs as they are.
 #pragma once
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "text/text.h"
 
 namespace quillstem {

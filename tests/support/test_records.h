@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "decls/function_data.h"
+#include "decls/function_list.h"
 #include "decls/symbol_names.h"
 
 namespace quillstem {
@@ -18,26 +18,23 @@ class RecordsForTests {
   const FunctionData& Add(TextView fname, TextView rtype, std::initializer_list<TextView> mparams,
                           bool hasNativeName = false, TextView declaredSymbol = {}) {
     FunctionData& record = FunctionData::AddFunction(list_);
-    record.fname = list_->Keep({fname});
-    record.rtype = list_->Keep({rtype});
+    record.fname = list_.Keep({fname});
+    record.rtype = list_.Keep({rtype});
     record.resultType = RowOfWord(rtype);
-    const std::span<Parameter> params = list_->parameterArrays().Keep(mparams.size());
+    const std::span<Parameter> params = list_.parameterArrays().Keep(mparams.size());
     std::transform(mparams.begin(), mparams.end(), params.begin(),
-                   [this](TextView param) { return MakeParameter(list_->Keep({param})); });
+                   [this](TextView param) { return MakeParameter(list_.Keep({param})); });
     record.mparams = params;
     record.glue.hasNativeName = hasNativeName;
-    KeepGlueNames(record, declaredSymbol, list_->texts());
+    KeepGlueNames(record, declaredSymbol, list_.texts());
     return record;
   }
 
-  // The list as the writers get it; made empty if nothing was added.
-  const FunctionList& list() {
-    if (!list_) list_.emplace();
-    return *list_;
-  }
+  // The list as the writers get it.
+  const FunctionList& list() const { return list_; }
 
  private:
-  std::optional<FunctionList> list_;
+  FunctionList list_;
 };
 
 }  // namespace quillstem
