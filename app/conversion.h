@@ -32,7 +32,8 @@ class DeclarationsSource : public ByteSource {
   virtual std::uint64_t size() const = 0;
 };
 
-// An output file, open for writing and already emptied.
+// An output file, open for writing: its bytes go over the file's old ones
+// from its start, and Close cuts the file where they end.
 class OutputSink : public ByteSink {
  public:
   // True when every byte reached the file and it closed cleanly.
@@ -47,7 +48,8 @@ class ConversionFiles {
   // Nothing when there is no declarations file to read; throws FatalError
   // when one is there but cannot be opened.
   virtual std::unique_ptr<DeclarationsSource> OpenDeclarations() = 0;
-  // Creates or empties the named output; nothing when that fails.
+  // Creates the named output, or opens it to be written over; nothing when
+  // that fails.
   virtual std::unique_ptr<OutputSink> OpenOutput(TextView name) = 0;
   // Both throw std::bad_alloc when memory runs out while the file is opened:
   // that is neither a missing file nor one that refused.

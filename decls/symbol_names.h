@@ -93,10 +93,9 @@ inline char* WritePointerTypeName(const SymbolPieces& symbol, char* out) {
 
 // Fills the record's pointer type (from its `fname`: PointerTypeName, with
 // GlueNames::kClashPrefix in front where that name clashes) and its declared
-// symbol, as the glue's literals spell it. The pointer type used to be made
-// again each time the glue source wrote it, a character at a time; one that
-// meets an earlier record's is made apart once the list is whole
-// (MakePointerTypesApart).
+// symbol, as the glue's literals spell it: the glue source only prints them.
+// A pointer type that meets an earlier record's is made apart once the list
+// is whole (MakePointerTypesApart).
 void KeepGlueNames(FunctionData& record, TextView declaredSymbol, TextArena& texts);
 
 }  // namespace quillstem

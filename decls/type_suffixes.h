@@ -55,6 +55,8 @@ inline constexpr std::array<TypeWord, 5> kTypeWords = [] {
   }};
 }();
 
+static_assert(kTypeWords.size() == static_cast<std::size_t>(TypeRow::kUnmapped), "a row of TypeRow for each row");
+
 constexpr const TypeWord& TypeWordOf(TypeRow row) { return kTypeWords[static_cast<std::size_t>(row)]; }
 
 // The longest C type of the table, for the writers' bounds.

@@ -2,10 +2,10 @@
 //
 // The line reader and the text operations search every line for its end and
 // for its first colon. The C runtimes differ widely here: Wine's msvcrt
-// memchr goes a byte at a time (18% of the Windows build's samples on a
-// million lines), and a search for two bytes needs two memchr calls, the
-// second one running over the whole rest of a buffer when the first byte is
-// rare. Our own loop over 64-bit words works alike on every build.
+// memchr goes a byte at a time, and a search for two bytes needs two memchr
+// calls, the second one running over the whole rest of a buffer when the
+// first byte is rare. Our own loop over 64-bit words works alike on every
+// build (bench/README.md has the figures).
 #pragma once
 
 #include <bit>

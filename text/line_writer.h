@@ -34,8 +34,7 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
 }
 
 // Copies a piece into a buffer with room for it and kCopyPadding bytes more.
-// Always inlined: left to the compiler, the padded text's copy became a call
-// once the writers were inlined into the run.
+// Always inlined: a call for each piece costs more than the copy.
 [[gnu::always_inline]] inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
@@ -44,9 +43,8 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
   return out + 1;
 }
 // A literal of more than 32 bytes goes as 16-byte blocks, the last one
-// overlapping the one before: as a call of memcpy with its length known,
-// the compiler made it a `rep movsb`, with its start-up cost on every
-// record.
+// overlapping the one before: a copy of known length may otherwise become a
+// string instruction whose start-up costs more than the copy.
 inline constexpr std::size_t kLiteralBlock = 16;
 
 template <std::size_t... block>
@@ -146,8 +144,8 @@ class LineWriter {
   std::string_view Buffered() const { return {buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())}; }
 
   ByteSink& sink_;
-  // Left uninitialised: only the bytes the writer filled are ever looked at,
-  // and zeroing the run's 64 kB buffers was a good part of a small run.
+  // Left uninitialised, as the line reader's buffer is, and for the same
+  // reason (text/line_reader.h).
   std::unique_ptr<char[]> buffer_;
   // Where the next byte goes, and the end of the buffer, after which it has
   // kCopyPadding spare bytes for the block copies of padded texts.

@@ -7,15 +7,15 @@ namespace quillstem {
 
 namespace {
 
-// Large files take hundreds of blocks of texts. Blocks of 4 MiB cost one
-// allocation per some 40,000 records and, being far above malloc's mapping
-// threshold, go straight to the kernel; the unused end of the last one is
-// never touched, so it takes no memory.
+// Large files take hundreds of blocks of texts. Blocks of 4 MiB are few
+// allocations and, being far above malloc's mapping threshold, go straight
+// to the kernel; the unused end of the last one is never touched, so it
+// takes no memory.
 constexpr std::size_t kBlockSize = std::size_t{4} << 20;
-// The first block holds the texts of a file of ordinary size (some 500
-// records) and comes from the heap: a run over a small file then maps and
-// unmaps nothing, which under AddressSanitizer (the fuzzer) was most of
-// the time a conversion took.
+// The first block holds the texts of a file of ordinary size and comes from
+// the heap: a run over a small file then maps and unmaps nothing, which
+// costs far more than the conversion itself, most of all under
+// AddressSanitizer (the fuzzer).
 constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
 
 }  // namespace
