@@ -71,23 +71,15 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
-// Throws for the first parameter whose type has no C mapping.
-void CheckCParameters(std::span<const Parameter> mparams) {
-  for (const Parameter& param : mparams) {
-    if (param.declared()) CType(param.type, param.typeWord(), false);
-  }
-}
-
-// " int a,float b" for a:Int and b:Float; nothing when there is none. Maps
-// each parameter as it goes, so a type without a C mapping throws with the
-// line half put: see WriteGlueTypedef. The name, a part of the record's
-// text, and the C type are padded.
+// " int a,float b" for a:Int and b:Float; nothing when there is none. The
+// record has its C types (hasCTypes). The name, a part of the record's text,
+// and the C type are padded.
 template <typename Out>
 void PutCParameters(Out& out, std::span<const Parameter> mparams) {
   char separator = ' ';
   for (const Parameter& param : mparams) {
     if (!param.declared()) continue;
-    out.Put(separator, CType(param.type, param.typeWord(), false), ' ', param.name());
+    out.Put(separator, TypeWordOf(param.type).cParameter, ' ', param.name());
     separator = ',';
   }
 }
@@ -179,20 +171,16 @@ void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
 
 void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 
-// The result type is mapped first, so its error wins over a parameter's. A
-// type without a C mapping must leave no half-written line behind: in the
-// buffer's room, where nothing is kept when the parameters' Put throws, each
-// parameter is mapped once, as it is written, not checked first and mapped
-// again; a line that may be flushed on the way is written only once every
-// parameter is known to map.
+// A type without a C mapping is reported before anything of the line is
+// written, the result's first, then the parameters' from left to right.
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kHead[] = "BBDECL typedef ";
   static constexpr char kPointer[] = " (__stdcall *";
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
-  const ShortPaddedText resultType = CType(record.resultType, record.rtype, true);
+  if (!record.hasCTypes) ThrowFirstUnmappedType(record);
   const auto put = [&](auto& out) {
-    out.Put(kHead, resultType, kPointer, record.glue.pointerType(), kOpen);
+    out.Put(kHead, TypeWordOf(record.resultType).cResult, kPointer, record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);
     out.Put(kClose);
   };
@@ -203,7 +191,6 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
   if (file.HasRoom(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType))) {
     file.PutInRoom(put);
   } else {
-    CheckCParameters(record.mparams);
     put(file);
   }
 }

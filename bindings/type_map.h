@@ -3,6 +3,7 @@
 // record (decls/symbol_names.h).
 #pragma once
 
+#include "decls/function_data.h"
 #include "decls/type_suffixes.h"
 #include "text/padded_text.h"
 #include "text/text.h"
@@ -31,7 +32,7 @@ constexpr ShortPaddedText CTypeOf(TypeRow row, bool asResult) {
 //   "Int"            int      int
 //   "Float"          float    float
 //   "CStringNative"  LPCTSTR  LPCTSTR
-[[gnu::always_inline]] inline ShortPaddedText CType(TypeRow row, TextView word, bool asResult) {
+inline ShortPaddedText CType(TypeRow row, TextView word, bool asResult) {
   const ShortPaddedText type = type_map_detail::CTypeOf(row, asResult);
   if (type.size() == 0) type_map_detail::ThrowUnmappedType(word);
   return type;
@@ -39,5 +40,9 @@ constexpr ShortPaddedText CTypeOf(TypeRow row, bool asResult) {
 
 // The same for a type word as a declaration spells it.
 inline ShortPaddedText MapCType(TextView word, bool asResult) { return CType(RowOfWord(word), word, asResult); }
+
+// For a record whose `hasCTypes` is false: throws for its result's type
+// when that has no C type, or else for the first parameter's that has none.
+[[noreturn]] void ThrowFirstUnmappedType(const FunctionData& record);
 
 }  // namespace quillstem

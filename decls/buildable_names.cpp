@@ -24,6 +24,17 @@ void CutObjectResult(FunctionData& record, FunctionList& list) {
   }
 }
 
+void DecideCTypes(FunctionData& record) {
+  const auto mapped = [](TypeRow row, bool asResult) {
+    if (row >= TypeRow::kUnmapped) return false;
+    const TypeWord& word = TypeWordOf(row);
+    return (asResult ? word.cResult : word.cParameter).size() != 0;
+  };
+  record.hasCTypes = mapped(record.resultType, true) &&
+                     std::all_of(record.mparams.begin(), record.mparams.end(),
+                                 [&](const Parameter& param) { return !param.declared() || mapped(param.type, false); });
+}
+
 // Kept out of line: inlined into the parser at link time, these rules made it
 // too big for the parser's own small helpers to be inlined any longer, which
 // cost more than the call.

@@ -89,6 +89,10 @@ inline Parameter MakeParameter(PaddedText text) {
   return {text, static_cast<std::uint32_t>(colon), RowOfWord(text.view().substr(colon + 1))};
 }
 
+struct FunctionData;
+// Fills `hasCTypes` from the record's rows.
+void DecideCTypes(FunctionData& record);
+
 // The texts are views into the arena of the list that holds the record (or
 // into padded literals, such as "Void"), so a record costs a few views
 // instead of a handful of heap strings; all of them are padded, for the
@@ -104,6 +108,10 @@ struct FunctionData {
   GlueNames glue;
   // The row of `rtype`.
   TypeRow resultType = TypeRow::kEmpty;
+  // Whether the result and every parameter with a type have a C type
+  // (DecideCTypes): the glue prints them, or reports the first that has
+  // none when it comes to the record.
+  bool hasCTypes = false;
 
   // Whether the function returns a C string, which the glue hands on to
   // Monkey through a wrapper that makes a String of it.

@@ -225,6 +225,7 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   record.mparams = params;
   MakeNamesBuildable(record, list);
   if (!HasUsableNames(record)) ThrowWithDeclaration("Unusable name in ", left);
+  DecideCTypes(record);
   // After the name rules, which may keep texts of their own: the names are
   // made from the final `fname`.
   KeepGlueNames(record, declaredSymbol, texts);

@@ -279,6 +279,7 @@ class PlainWalk {
  private:
   bool ReadParameter(bool first);
   bool CopyRawName(Name& name);
+  static bool CutPointerAndObject(char* param, Name& copied);
   bool ReadEmptyParameter();
   bool WriteName(char* param, const Name& copied, bool blankBeside);
   bool AnyClashingArgument() const;
@@ -297,7 +298,6 @@ class PlainWalk {
   PaddedText rtype_ = kNoResultType;
   TypeRow resultType_ = TypeRow::kVoid;
   bool stringResult_ = false;   // whose wrapper passes the parameters on by name
-  bool needsAllRules_ = false;  // a name has a "." or a "*"
   NameWatch names_;
 };
 
@@ -392,13 +392,10 @@ bool PlainWalk::ReadParameter(bool first) {
   at_ = typed ? SkipBlanks(afterName + 1, end_) : afterName;
   if (at_ == end_) return false;
   const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
-  if (cut) {
-    // The full rules cut and mend it once the record is made.
-    out_ += copied.length;
-    needsAllRules_ = true;
-  } else if (!WriteName(param, copied, leadingBlank || trailingBlank)) {
-    return false;
-  }
+  // A "." or a "*" is no part of the reserved words' bare name: after rule 1
+  // only the keyword rule and the rest may apply.
+  if (cut && !CutPointerAndObject(param, copied)) return false;
+  if (!WriteName(param, copied, cut || leadingBlank || trailingBlank)) return false;
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   out_ = CopyPadded(typed ? suffix.typed : kIntegerTypeWord, out_);
   std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, typed ? suffix.row : TypeRow::kInt});
@@ -412,6 +409,20 @@ bool PlainWalk::ReadEmptyParameter() {
   if (*at_ != ',' && *at_ != ')') return false;
   std::construct_at(params_ + count_++);
   return true;
+}
+
+// Rule 1 on the raw name just copied to `param`, where it lies: cut at its
+// first "." and without its "*". False where nothing is left, which the
+// general rules name after the position. The code after the name is made a
+// colon, which ends it for the word-wide tests that follow.
+bool PlainWalk::CutPointerAndObject(char* param, Name& copied) {
+  char* const end = param + copied.length;
+  char* const dot = std::find(param, end, '.');
+  char* const cut = std::remove(param, dot, '*');
+  *cut = ':';
+  copied.length = static_cast<std::size_t>(cut - param);
+  copied.firstWord = LoadWord(param);
+  return copied.length != 0;
 }
 
 // The name just copied to `param`, given the underscores of its rules; a
@@ -460,9 +471,12 @@ std::size_t PlainWalk::Finish() {
   record.fname = fname_;
   record.rtype = rtype_;
   record.resultType = resultType_;
+  // Every row the walk gives is one of a suffix or the Void, all with their
+  // C types.
+  record.hasCTypes = true;
   record.mparams = list_.parameterArrays().Commit(params_, count_);
   record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
-  if (needsAllRules_ || names_.MayRepeat()) MendParameterNames(record, list_);
+  if (names_.MayRepeat()) MendParameterNames(record, list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
   return static_cast<std::size_t>(declared->end - line_);
 }

@@ -26,6 +26,7 @@ class RecordsForTests {
                    [this](TextView param) { return MakeParameter(list_.Keep({param})); });
     record.mparams = params;
     record.glue.hasNativeName = hasNativeName;
+    DecideCTypes(record);
     KeepGlueNames(record, declaredSymbol, list_.texts());
     return record;
   }
