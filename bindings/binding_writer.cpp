@@ -72,11 +72,7 @@ void WriteBindingFunction(LineWriter& file, const FunctionData& record, std::siz
     }
   };
   // Each parameter with its separator.
-  if (file.HasRoom(fixedBytes + parameterBytes + 2 * record.mparams.size())) {
-    file.PutInRoom(put);
-  } else {
-    put(file);
-  }
+  file.PutLine(fixedBytes + parameterBytes + 2 * record.mparams.size(), put);
 }
 
 void WriteBindingTail(LineWriter& file) {

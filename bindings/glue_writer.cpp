@@ -188,11 +188,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
   // name shorter than the parameter's text.
   const std::size_t fixedBytes =
       sizeof kHead + kLongestCType + sizeof kPointer + record.glue.pointerType().size() + sizeof kOpen + sizeof kClose;
-  if (file.HasRoom(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType))) {
-    file.PutInRoom(put);
-  } else {
-    put(file);
-  }
+  file.PutLine(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType), put);
 }
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {

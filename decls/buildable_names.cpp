@@ -31,8 +31,9 @@ void DecideCTypes(FunctionData& record) {
     return (asResult ? word.cResult : word.cParameter).size() != 0;
   };
   record.hasCTypes = mapped(record.resultType, true) &&
-                     std::all_of(record.mparams.begin(), record.mparams.end(),
-                                 [&](const Parameter& param) { return !param.declared() || mapped(param.type, false); });
+                     std::all_of(record.mparams.begin(), record.mparams.end(), [&](const Parameter& param) {
+                       return !param.declared() || mapped(param.type, false);
+                     });
 }
 
 // Kept out of line: inlined into the parser at link time, these rules made it

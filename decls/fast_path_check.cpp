@@ -14,8 +14,7 @@ namespace {
 
 bool SameRecord(const FunctionData& a, const FunctionData& b) {
   if (a.fname != b.fname.view() || a.rtype != b.rtype.view() || a.resultType != b.resultType ||
-      a.hasCTypes != b.hasCTypes ||
-      a.mparams.size() != b.mparams.size()) {
+      a.hasCTypes != b.hasCTypes || a.mparams.size() != b.mparams.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.mparams.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -267,7 +268,8 @@ class PlainWalk {
         // and every copy may run a word and a half beyond its end; the glue's
         // names, as long as the name and the line's rest and a few more,
         // fit in what is left.
-        room_(list.texts().Reserve(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize)),
+        roomSize_(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize),
+        room_(list.texts().Reserve(roomSize_)),
         out_(room_.begin()),
         params_(list.parameterArrays().Reserve(kMaxPlainParameters)) {}
 
@@ -289,6 +291,7 @@ class PlainWalk {
   const char* const line_;
   const char* at_;
   const char* const end_;
+  const std::size_t roomSize_;
   const TextArena::Room room_;
   char* out_;
   Parameter* const params_;
@@ -297,7 +300,7 @@ class PlainWalk {
   Word fnameFirstWord_ = 0;
   PaddedText rtype_ = kNoResultType;
   TypeRow resultType_ = TypeRow::kVoid;
-  bool stringResult_ = false;   // whose wrapper passes the parameters on by name
+  bool stringResult_ = false;  // whose wrapper passes the parameters on by name
   NameWatch names_;
 };
 
@@ -465,7 +468,9 @@ std::size_t PlainWalk::Finish() {
   if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
   out_ = CopyShort(declared->declared, out_);
 
-  // Everything is known to be right: the commit.
+  // Everything is known to be right: the commit. Debug builds check that the
+  // walk, its copies' overruns included, kept to the room it reserved.
+  assert(static_cast<std::size_t>(out_ - room_.begin()) + 2 * kWordSize <= roomSize_);
   list_.texts().Commit(room_, out_);
   FunctionData& record = FunctionData::AddFunction(list_);
   record.fname = fname_;

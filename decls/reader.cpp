@@ -13,7 +13,7 @@ namespace {
 
 bool IsLibraryLine(TextView trimmed) {
   constexpr TextView kKeyword = ".lib";
-  const TextView start = LeftPart(trimmed, static_cast<std::ptrdiff_t>(kKeyword.size()));
+  const TextView start = trimmed.substr(0, kKeyword.size());
   return std::equal(start.begin(), start.end(), kKeyword.begin(), kKeyword.end(),
                     [](char code, char keyword) { return ToLowerCase(code) == keyword; });
 }
@@ -27,11 +27,11 @@ bool MayStartPlainLine(char code) { return code != ';' && ToLowerCase(code) != '
 // The closing quote is searched from two characters after the opening one, so
 // `""` at the end of a line names a library called `"`.
 std::optional<Text> CheckLibraryLine(TextView line) {
-  const std::ptrdiff_t quote = FindText(line, "\"");
-  if (quote == 0) return Text("No DLL line!");
-  const std::ptrdiff_t nameStart = quote + 1;
-  const std::ptrdiff_t closing = FindText(line, "\"", nameStart + 1);
-  const TextView name = closing == 0 ? MiddlePart(line, nameStart) : MiddlePart(line, nameStart, closing - nameStart);
+  const std::size_t quote = line.find('"');
+  if (quote == TextView::npos) return Text("No DLL line!");
+  const std::size_t nameStart = std::min(quote + 1, line.size());
+  const std::size_t closing = line.find('"', nameStart + 1);
+  const TextView name = line.substr(nameStart, closing == TextView::npos ? TextView::npos : closing - nameStart);
   if (name.empty()) return Text("No DLL found!");
   return std::nullopt;
 }
@@ -59,14 +59,14 @@ std::vector<Text> ReadLines(LineReader& file, FunctionList& list) {
     const TextView line = file.ReadLine();
     if (line.empty()) continue;
     const TextView trimmed = TrimBlanks(line);
-    if (LeftPart(trimmed, 1) == ";") continue;
+    if (trimmed.starts_with(';')) continue;
     if (IsLibraryLine(trimmed)) {
       if (auto stop = CheckLibraryLine(line)) return {*stop};
       continue;
     }
-    const std::ptrdiff_t colon = FindText(line, ":");
-    if (colon == 0) return {"Not taken lines without colons into account! Doh!", Text(line)};
-    parser.ParseFunctionLine(LeftPart(line, colon - 1), DeclaredSymbol(MiddlePart(line, colon + 1)), list);
+    const std::size_t colon = line.find(':');
+    if (colon == TextView::npos) return {"Not taken lines without colons into account! Doh!", Text(line)};
+    parser.ParseFunctionLine(line.substr(0, colon), DeclaredSymbol(line.substr(colon + 1)), list);
   }
   return {};
 }

@@ -26,10 +26,11 @@ std::size_t reserved_detail::CountEqualWords(TextView name) {
 }
 
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
-  const std::ptrdiff_t open = FindText(text, "(");
-  const std::ptrdiff_t close = open == 0 ? 0 : FindText(text, ")", open + 1);
-  if (close == 0) return text;
-  const TextView inner = MiddlePart(text, open + 1, close - open - 1);
+  // Positions from 0, as everywhere in the readers.
+  const std::size_t open = text.find('(');
+  const std::size_t close = open == TextView::npos ? TextView::npos : text.find(')', open + 1);
+  if (close == TextView::npos) return text;
+  const TextView inner = text.substr(open + 1, close - open - 1);
   if (inner.empty()) return text;
   const TextView params = TrimBlanks(inner);
   // The pieces between commas, each with its own blanks.
@@ -40,9 +41,9 @@ TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
   const auto matches = [&room](TextView piece) { return ReservedPieceMatches(piece, room.bareName); };
   const bool anyReserved =
       std::any_of(room.pieces.begin(), room.pieces.end(), [&matches](TextView piece) { return matches(piece) > 0; });
-  if (!anyReserved && params.size() == inner.size()) return LeftPart(text, close);
+  if (!anyReserved && params.size() == inner.size()) return text.substr(0, close + 1);
 
-  room.text.assign(LeftPart(text, open));
+  room.text.assign(text.substr(0, open + 1));
   for (std::size_t i = 0; i < room.pieces.size(); ++i) {
     const TextView piece = room.pieces[i];
     room.text.append(matches(piece), '_').append(piece).push_back(i + 1 < room.pieces.size() ? ',' : ')');

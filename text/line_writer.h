@@ -1,6 +1,7 @@
 // Writes the output files: each character as its byte, each line ended by CR LF.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -114,17 +115,20 @@ class LineWriter {
     char* out_;
   };
 
-  // For a line whose pieces are only known one by one, such as a parameter
-  // list: when the buffer has room for `bytes` more, a Cursor can put them
-  // with one test for the whole line instead of one per Put.
-  bool HasRoom(std::size_t bytes) const { return bytes <= static_cast<std::size_t>(end_ - next_); }
-  // Runs write(cursor), where the cursor puts no more bytes than HasRoom
-  // was true for, and keeps what it put. When write throws, none of it is
-  // kept, so the typedef's parameters are mapped as they are put.
+  // A line whose pieces are only known one by one, such as a parameter
+  // list, of at most `bound` bytes: write(out) puts them, where `out` is a
+  // Cursor into the buffer's room when the buffer has room for the bound
+  // (one test for the whole line instead of one per Put), and this writer
+  // itself otherwise. Debug builds check that the line kept to its bound.
   template <typename Write>
-  void PutInRoom(Write write) {
+  void PutLine(std::size_t bound, Write write) {
+    if (bound > static_cast<std::size_t>(end_ - next_)) {
+      write(*this);
+      return;
+    }
     Cursor cursor(next_);
     write(cursor);
+    assert(static_cast<std::size_t>(cursor.out_ - next_) <= bound);
     next_ = cursor.out_;
   }
 

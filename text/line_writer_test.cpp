@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/fatal_error.h"
@@ -212,30 +213,44 @@ TEST(LineWriterTest, LongLiteralsArriveWhole) {
             "0123456789abcdef0123456789abcdef0123456789abcdef0\r\n");
 }
 
-TEST(LineWriterTest, HasRoomUpToTheEndOfTheBuffer) {
+// A line whose bound fits the buffer's room is put there with one test; one
+// whose bound does not is put piece by piece, flushing on the way. The bytes
+// are the same either way.
+TEST(LineWriterTest, PutLineTakesTheRoomWhereItsBoundFits) {
   RecordingSink sink;
-  LineWriter writer(sink);
-  EXPECT_TRUE(writer.HasRoom(LineWriter::kBufferSize));
-  EXPECT_FALSE(writer.HasRoom(LineWriter::kBufferSize + 1));
-  writer.Put(std::string(LineWriter::kBufferSize - 10, 'x'));
-  EXPECT_TRUE(writer.HasRoom(10));
-  EXPECT_FALSE(writer.HasRoom(11));
-  writer.Put("0123456789");
-  EXPECT_TRUE(writer.HasRoom(0));
-  EXPECT_FALSE(writer.HasRoom(1));
-  EXPECT_TRUE(sink.calls.empty());
+  int inRoom = 0;
+  int pieceByPiece = 0;
+  const auto put = [&](auto& out) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(out)>, LineWriter::Cursor>) {
+      ++inRoom;
+    } else {
+      ++pieceByPiece;
+    }
+    out.Put("0123456789");
+  };
+  {
+    LineWriter writer(sink);
+    writer.Put(std::string(LineWriter::kBufferSize - 20, 'x'));
+    writer.PutLine(10, put);
+    EXPECT_TRUE(sink.calls.empty());
+    writer.PutLine(11, put);
+    writer.Flush();
+  }
+  EXPECT_EQ(inRoom, 1);
+  EXPECT_EQ(pieceByPiece, 1);
+  EXPECT_EQ(sink.All(), std::string(LineWriter::kBufferSize - 20, 'x') + "01234567890123456789");
 }
 
-// What PutInRoom's writing puts is kept once it returns, and none of it when
-// it throws.
-TEST(LineWriterTest, PutInRoomKeepsNothingOfAThrowingWrite) {
+// What a line put in the room puts is kept once it returns, and none of it
+// when it throws.
+TEST(LineWriterTest, PutLineKeepsNothingOfAThrowingWriteInTheRoom) {
   RecordingSink sink;
   {
     LineWriter writer(sink);
     writer.Put("kept ");
-    writer.PutInRoom([](LineWriter::Cursor& out) { out.Put("also ", 'k', "ept"); });
+    writer.PutLine(16, [](auto& out) { out.Put("also ", 'k', "ept"); });
     try {
-      writer.PutInRoom([](LineWriter::Cursor& out) {
+      writer.PutLine(16, [](auto& out) {
         out.Put("lost");
         throw FatalError(TextView("stop"));
       });
