@@ -12,12 +12,6 @@ namespace quillstem {
 
 namespace type_map_detail {
 [[noreturn]] void ThrowUnmappedType(TextView word);
-
-constexpr ShortPaddedText CTypeOf(TypeRow row, bool asResult) {
-  if (row >= TypeRow::kUnmapped) return {};
-  const TypeWord& word = TypeWordOf(row);
-  return asResult ? word.cResult : word.cParameter;
-}
 }  // namespace type_map_detail
 
 // The C type of a type row, as a result or as a parameter; throws
@@ -33,7 +27,7 @@ constexpr ShortPaddedText CTypeOf(TypeRow row, bool asResult) {
 //   "Float"          float    float
 //   "CStringNative"  LPCTSTR  LPCTSTR
 inline ShortPaddedText CType(TypeRow row, TextView word, bool asResult) {
-  const ShortPaddedText type = type_map_detail::CTypeOf(row, asResult);
+  const ShortPaddedText type = CTypeOf(row, asResult);
   if (type.size() == 0) type_map_detail::ThrowUnmappedType(word);
   return type;
 }

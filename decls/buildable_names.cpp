@@ -9,15 +9,11 @@ namespace quillstem {
 
 void CutObjectResult(FunctionData& record, FunctionList& list) {
   const PaddedText name = record.fname;
-  const PaddedText beforeDot = name.Prefix(std::min(name.view().find('.'), name.size()));
-  if (beforeDot.size() == name.size() && beforeDot.view().find('*') == TextView::npos) return;
-  if (beforeDot.view().find('*') == TextView::npos) {
-    record.fname = beforeDot;
-  } else {
-    Text cut(beforeDot.view());
-    std::erase(cut, '*');
-    record.fname = list.Keep({cut});
-  }
+  Text cut(name.view());
+  cut.resize(CutPointerAndObject(cut.data(), cut.size()));
+  if (cut.size() == name.size()) return;
+  // Without a "*" the cut name is the name's start, which needs no copy.
+  record.fname = name.view().starts_with(cut) ? name.Prefix(cut.size()) : list.Keep({cut});
   if (record.resultType == TypeRow::kVoid) {
     record.rtype = TypeWordOf(TypeRow::kInt).word();
     record.resultType = TypeRow::kInt;
@@ -25,14 +21,9 @@ void CutObjectResult(FunctionData& record, FunctionList& list) {
 }
 
 void DecideCTypes(FunctionData& record) {
-  const auto mapped = [](TypeRow row, bool asResult) {
-    if (row >= TypeRow::kUnmapped) return false;
-    const TypeWord& word = TypeWordOf(row);
-    return (asResult ? word.cResult : word.cParameter).size() != 0;
-  };
-  record.hasCTypes = mapped(record.resultType, true) &&
-                     std::all_of(record.mparams.begin(), record.mparams.end(), [&](const Parameter& param) {
-                       return !param.declared() || mapped(param.type, false);
+  record.hasCTypes = CTypeOf(record.resultType, true).size() != 0 &&
+                     std::all_of(record.mparams.begin(), record.mparams.end(), [](const Parameter& param) {
+                       return !param.declared() || CTypeOf(param.type, false).size() != 0;
                      });
 }
 

@@ -23,6 +23,9 @@ inline void MendFunctionName(FunctionData& record) {
   record.glue.hasNativeName = IsClashingFunctionName(record.fname) || StartsWithGluePrefix(record.fname);
 }
 
+// Fills `hasCTypes` from the record's rows, once its names are final.
+void DecideCTypes(FunctionData& record);
+
 // The function's own name (CutObjectResult), then its parameters' names
 // (MendParameterNames), then the glue's name for the function
 // (MendFunctionName). A record that builds as it is stays the same.

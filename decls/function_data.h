@@ -1,22 +1,15 @@
-// One declared function, and the list of them in declaration order.
+// One declared function and its parameters (the list of them:
+// decls/function_list.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <iterator>
-#include <memory>
-#include <memory_resource>
 #include <span>
-#include <type_traits>
-#include <vector>
 
-#include "decls/array_arena.h"
 #include "decls/library_symbol.h"
 #include "decls/type_suffixes.h"
 #include "text/padded_text.h"
 #include "text/text.h"
-#include "text/text_arena.h"
 
 namespace quillstem {
 
@@ -88,10 +81,6 @@ inline Parameter MakeParameter(PaddedText text) {
   if (colon == TextView::npos) return {text, static_cast<std::uint32_t>(text.size()), TypeRow::kUntyped};
   return {text, static_cast<std::uint32_t>(colon), RowOfWord(text.view().substr(colon + 1))};
 }
-
-struct FunctionData;
-// Fills `hasCTypes` from the record's rows.
-void DecideCTypes(FunctionData& record);
 
 // The texts are views into the arena of the list that holds the record (or
 // into padded literals, such as "Void"), so a record costs a few views

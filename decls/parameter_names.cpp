@@ -37,11 +37,19 @@ void AppendPosition(Text& name, std::size_t position) {
 
 // Rule 1 into `room`: `entity.Entity` gives entity, `p*` gives p, and a name
 // left empty gives p and the position.
-void CutPointerAndObject(TextView name, std::size_t position, Text& room) {
-  room.clear();
-  for (char code : name.substr(0, name.find('.'))) {
-    if (code != '*') room.push_back(code);
-  }
+}  // namespace
+
+std::size_t CutPointerAndObject(char* name, std::size_t length) {
+  char* const dot = std::find(name, name + length, '.');
+  return static_cast<std::size_t>(std::remove(name, dot, '*') - name);
+}
+
+namespace {
+
+// Rule 1 for an entry's name, in `room`: a name left empty gives "p" and
+// the position.
+void CutEntryName(std::size_t position, Text& room) {
+  room.resize(CutPointerAndObject(room.data(), room.size()));
   if (room.empty()) {
     room.push_back('p');
     AppendPosition(room, position);
@@ -204,7 +212,7 @@ template <typename Earlier>
   const PaddedText name = param.name();
   Text room(name.view());
   if (rules == Rules::kAll) {
-    if (hasCutCode || room.empty()) CutPointerAndObject(name, position, room);
+    if (hasCutCode || room.empty()) CutEntryName(position, room);
     if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
     if (NeedsGluePrefix(room, stringResult)) room.insert(0, kClashingParameterPrefix);
   }

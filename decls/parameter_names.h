@@ -29,4 +29,9 @@ void MendParameterNames(FunctionData& record, FunctionList& list);
 
 inline constexpr TextView kClashingParameterPrefix = "qs_";
 
+// Rule 1 on the `length` codes of a name at `name`, where they lie: cut at the
+// first "." and without every "*". Returns the cut name's length, which may be
+// 0. A function's name is cut the same way (CutObjectResult).
+std::size_t CutPointerAndObject(char* name, std::size_t length);
+
 }  // namespace quillstem

@@ -124,7 +124,6 @@ struct SuffixWord {
   TypeRow row = TypeRow::kUnmapped;
   ShortPaddedText typed;
   PaddedText result;
-  bool isString = false;  // a string result, whose wrapper passes the parameters on
 };
 
 // Indexed by code: empty for every code that is no suffix.
@@ -133,7 +132,7 @@ constexpr std::array<SuffixWord, 256> kSuffixWords = [] {
   for (const TypeWord& row : kTypeWords) {
     if (row.suffix == 0) continue;
     words[static_cast<unsigned char>(row.suffix)] = {RowOfSuffix(row.suffix), ShortPaddedText::Of(row.typed),
-                                                     row.word(), row.word() == kStringResultType};
+                                                     row.word()};
   }
   return words;
 }();
@@ -281,7 +280,7 @@ class PlainWalk {
  private:
   bool ReadParameter(bool first);
   bool CopyRawName(Name& name);
-  static bool CutPointerAndObject(char* param, Name& copied);
+  static bool CutNameInRoom(char* param, Name& copied);
   bool ReadEmptyParameter();
   bool WriteName(char* param, const Name& copied, bool blankBeside);
   bool AnyClashingArgument() const;
@@ -300,7 +299,6 @@ class PlainWalk {
   Word fnameFirstWord_ = 0;
   PaddedText rtype_ = kNoResultType;
   TypeRow resultType_ = TypeRow::kVoid;
-  bool stringResult_ = false;  // whose wrapper passes the parameters on by name
   NameWatch names_;
 };
 
@@ -323,7 +321,6 @@ bool PlainWalk::ReadHead() {
   if (const SuffixWord& word = SuffixWordOf(*at_); word.typed.size() != 0) {
     rtype_ = word.result;
     resultType_ = word.row;
-    stringResult_ = word.isString;
     at_ = SkipBlanks(at_ + 1, end_);
     if (at_ == end_) return false;
   }
@@ -397,7 +394,7 @@ bool PlainWalk::ReadParameter(bool first) {
   const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
   // A "." or a "*" is no part of the reserved words' bare name: after rule 1
   // only the keyword rule and the rest may apply.
-  if (cut && !CutPointerAndObject(param, copied)) return false;
+  if (cut && !CutNameInRoom(param, copied)) return false;
   if (!WriteName(param, copied, cut || leadingBlank || trailingBlank)) return false;
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   out_ = CopyPadded(typed ? suffix.typed : kIntegerTypeWord, out_);
@@ -418,12 +415,9 @@ bool PlainWalk::ReadEmptyParameter() {
 // first "." and without its "*". False where nothing is left, which the
 // general rules name after the position. The code after the name is made a
 // colon, which ends it for the word-wide tests that follow.
-bool PlainWalk::CutPointerAndObject(char* param, Name& copied) {
-  char* const end = param + copied.length;
-  char* const dot = std::find(param, end, '.');
-  char* const cut = std::remove(param, dot, '*');
-  *cut = ':';
-  copied.length = static_cast<std::size_t>(cut - param);
+bool PlainWalk::CutNameInRoom(char* param, Name& copied) {
+  copied.length = CutPointerAndObject(param, copied.length);
+  param[copied.length] = ':';
   copied.firstWord = LoadWord(param);
   return copied.length != 0;
 }
@@ -453,7 +447,8 @@ std::size_t PlainWalk::Finish() {
     while (at_ < end_ && *at_ != ':' && *at_ != '\n' && *at_ != '\0' && *at_ != '\r') ++at_;
     if (at_ == end_ || *at_ != ':') return 0;
   }
-  if (stringResult_ && AnyClashingArgument()) return 0;
+  // A string result's wrapper passes the parameters on by name.
+  if (resultType_ == TypeRow::kString && AnyClashingArgument()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;

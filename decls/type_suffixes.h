@@ -59,6 +59,13 @@ static_assert(kTypeWords.size() == static_cast<std::size_t>(TypeRow::kUnmapped),
 
 constexpr const TypeWord& TypeWordOf(TypeRow row) { return kTypeWords[static_cast<std::size_t>(row)]; }
 
+// The glue's C type of a row, as a result or as a parameter; empty where it
+// has none (a word the table does not hold, "Void" as a parameter).
+constexpr ShortPaddedText CTypeOf(TypeRow row, bool asResult) {
+  if (row >= TypeRow::kUnmapped) return {};
+  return asResult ? TypeWordOf(row).cResult : TypeWordOf(row).cParameter;
+}
+
 // The longest C type of the table, for the writers' bounds.
 inline constexpr std::size_t kLongestCType = [] {
   std::size_t longest = 0;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "decls/buildable_names.h"
 #include "decls/function_list.h"
 #include "decls/symbol_names.h"
 
