@@ -141,12 +141,16 @@ ProcessResult Sandbox::RunWithoutStandardHandles() const {
   // with the program's exit status.
   request.argv = {converter.wineLoader.string(), "start", "/wait", "/unix", programPath().string()};
   // Under a heavy parallel load Wine's `start` now and then fails to start
-  // anything ("ShellExecuteEx failed: Internal error", status 1). The program
-  // never ran then, so another try tests the same thing.
+  // anything: status 1, with "ShellExecuteEx failed: Internal error" or
+  // without a word. The converter itself never ends with status 1 (only 0 or
+  // 255), so the program never ran then, and another try tests the same
+  // thing.
   ProcessResult result;
   for (int attempt = 0; attempt < 3; ++attempt) {
     result = RunFrom(launchFolder_, request);
-    if (result.stdoutBytes.find("ShellExecuteEx failed") == std::string::npos) break;
+    const bool startFailed =
+        result.exitStatus == 1 || result.stdoutBytes.find("ShellExecuteEx failed") != std::string::npos;
+    if (!startFailed) break;
   }
   return result;
 }
