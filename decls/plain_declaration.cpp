@@ -106,8 +106,11 @@ constexpr bool IsInlineBlank(char code) {
 }
 
 // Most lines hold no blank between most of their pieces, and one after a
-// comma: a loop that ends at its first or second code.
+// comma: a code above 32, which is no blank, is told by one comparison
+// before the loop.
 [[gnu::always_inline]] inline const char* SkipBlanks(const char* at, const char* end) {
+  if (at<end&& static_cast<unsigned char>(*at)> 32) [[likely]]
+    return at;
   while (at < end && IsInlineBlank(*at)) ++at;
   return at;
 }
@@ -282,6 +285,8 @@ class PlainWalk {
   bool CopyRawName(Name& name);
   static bool CutNameInRoom(char* param, Name& copied);
   bool ReadEmptyParameter();
+  bool ReachColon();
+  void Commit(PaddedText glueNames, std::size_t symbolSize);
   bool WriteName(char* param, const Name& copied, bool blankBeside);
   bool AnyClashingArgument() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
@@ -438,15 +443,20 @@ bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   return true;
 }
 
-std::size_t PlainWalk::Finish() {
-  // The declaration part ends at the line's first colon; whatever stands
-  // between the ")" and it is not used. A line without one, or with a
-  // carriage return before it, is left to the general rules.
-  if (at_ == end_) return 0;
+// The declaration part ends at the line's first colon; whatever stands
+// between the ")" and it is not used. False for a line without one, or with
+// a carriage return before it, which is left to the general rules.
+bool PlainWalk::ReachColon() {
+  if (at_ == end_) return false;
   if (*at_ != ':') {
     while (at_ < end_ && *at_ != ':' && *at_ != '\n' && *at_ != '\0' && *at_ != '\r') ++at_;
-    if (at_ == end_ || *at_ != ':') return 0;
+    if (at_ == end_ || *at_ != ':') return false;
   }
+  return true;
+}
+
+std::size_t PlainWalk::Finish() {
+  if (!ReachColon()) return 0;
   // A string result's wrapper passes the parameters on by name.
   if (resultType_ == TypeRow::kString && AnyClashingArgument()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
@@ -462,9 +472,16 @@ std::size_t PlainWalk::Finish() {
   const TextView pointerType(glueNames, static_cast<std::size_t>(out_ - glueNames));
   if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
   out_ = CopyShort(declared->declared, out_);
+  Commit(Written(glueNames), declared->declared.size());
+  return static_cast<std::size_t>(declared->end - line_);
+}
 
-  // Everything is known to be right: the commit. Debug builds check that the
-  // walk, its copies' overruns included, kept to the room it reserved.
+// Everything is known to be right: the room's texts and the parameters
+// become the list's, and the record is appended. `glueNames` is the pointer
+// type followed by the declared symbol, its last `symbolSize` codes. Debug
+// builds check that the walk, its copies' overruns included, kept to the
+// room it reserved.
+void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
   assert(static_cast<std::size_t>(out_ - room_.begin()) + 2 * kWordSize <= roomSize_);
   list_.texts().Commit(room_, out_);
   FunctionData& record = FunctionData::AddFunction(list_);
@@ -475,10 +492,9 @@ std::size_t PlainWalk::Finish() {
   // C types.
   record.hasCTypes = true;
   record.mparams = list_.parameterArrays().Commit(params_, count_);
-  record.glue.Set(Written(glueNames), static_cast<std::uint32_t>(declared->declared.size()));
+  record.glue.Set(glueNames, static_cast<std::uint32_t>(symbolSize));
   if (names_.MayRepeat()) MendParameterNames(record, list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
-  return static_cast<std::size_t>(declared->end - line_);
 }
 
 }  // namespace
