@@ -35,16 +35,26 @@ constexpr std::size_t LastCodeAndLength(TextView name) {
          std::min<std::size_t>(name.size(), 31);
 }
 
+// Whether both of the name's bits are set in the table's filter.
+inline bool PassesFilter(const ClashingNameTable& table, TextView name) {
+  const std::uint64_t hash = NameFilterHash(name);
+  const std::size_t mask = table.filter.size() * 64 - 1;
+  const auto isSet = [&table](std::size_t bit) { return (table.filter[bit >> 6] >> (bit & 63) & 1u) != 0; };
+  return isSet(static_cast<std::size_t>(hash) & mask) && isSet(static_cast<std::size_t>(hash >> 32) & mask);
+}
+
 // Every name of a record is looked up, nearly always in vain: the first two
 // codes rule most names out inline, and the last code and the length most of
 // the rest, which share their first codes with a listed name (name and
-// namespace, scale and scr1); the rest take one hash and, each table being
-// at most half full, one or two probes.
+// namespace, scale and scr1); the filter nearly all that are left. What
+// passes takes one hash of the whole name and, each table being at most half
+// full, one or two probes.
 [[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, TextView name, std::size_t pair) {
   if (table.firstPairs[pair] == 0) return false;
   if (name.empty()) return IsListed(table, name);
   const std::size_t last = LastCodeAndLength(name);
   if ((table.lastCodes[last >> 5] >> (last & 31) & 1u) == 0) return false;
+  if (!PassesFilter(table, name)) return false;
   return IsListed(table, name);
 }
 

@@ -2,8 +2,11 @@
 // by tools/gen_clashing_names.py into clashing_names_table.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "text/text.h"
 
@@ -26,6 +29,12 @@ struct ClashingNameTable {
   // 8,192 bits, one per last code and length: bit (c << 5 | min(length, 31))
   // is set when a name of that length ends with c.
   std::span<const std::uint32_t> lastCodes;
+  // A filter of 16 bits or more per name, a power of two of them: each name
+  // sets the two bits that the low and the high half of its NameFilterHash
+  // pick. The two tests above let through many ordinary names that share a
+  // listed name's first codes, last code and length (enable, RenderStream),
+  // which this rules out before a hash of the whole name and a probe.
+  std::span<const std::uint64_t> filter;
 };
 
 // Function names whose pointer variable, its lookup, its NULL test or a call
@@ -40,6 +49,53 @@ extern const ClashingNameTable kClashingParameterNames;
 // result's wrapper passes them on (macros that stand for nothing, or for a
 // calling convention: IN, OPTIONAL, far, WINAPI).
 extern const ClashingNameTable kClashingArgumentNames;
+
+namespace clashing_detail {
+
+// The first `count` codes at `data`, at most eight, as a little-endian load
+// reads them, with zero bytes above: two loads that overlap in the middle,
+// none past the codes.
+constexpr std::uint64_t LowCodes(const char* data, std::size_t count) {
+  if (std::is_constant_evaluated()) {
+    std::uint64_t word = 0;
+    for (std::size_t i = count; i-- > 0;) word = word << 8 | static_cast<unsigned char>(data[i]);
+    return word;
+  }
+  const auto code = [data](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(data[at])}; };
+  if (count == 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    return word;
+  }
+  if (count >= 4) {
+    std::uint32_t low;
+    std::uint32_t high;
+    std::memcpy(&low, data, sizeof low);
+    std::memcpy(&high, data + count - 4, sizeof high);
+    return low | std::uint64_t{high} << (8 * (count - 4));
+  }
+  if (count == 0) return 0;
+  return code(0) | code(count / 2) << (8 * (count / 2)) | code(count - 1) << (8 * (count - 1));
+}
+
+}  // namespace clashing_detail
+
+// The filter's hash, from the name's first and last eight codes (fewer for a
+// shorter name) and its length; the generator hashes so too.
+constexpr std::uint64_t NameFilterHash(TextView name) {
+  const std::size_t size = name.size();
+  const std::size_t edge = size < 8 ? size : 8;
+  std::uint64_t hash =
+      (clashing_detail::LowCodes(name.data(), edge) ^ size * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
+  hash ^= hash >> 32;
+  hash = (hash ^ clashing_detail::LowCodes(name.data() + size - edge, edge)) * 0x94D049BB133111EBu;
+  // A product's low bits come from its factors' low bits alone, and a long
+  // name's last code is in the high byte of its last word: the shift and
+  // the product after it carry it, and every code, into both halves.
+  hash ^= hash >> 29;
+  hash *= 0xFF51AFD7ED558CCDu;
+  return hash ^ hash >> 32;
+}
 
 // 32-bit FNV-1a, which the generator uses too.
 constexpr std::uint32_t ClashingNameHash(TextView name) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "decls/buildable_names.h"
+#include "text/text.h"
 
 namespace quillstem {
 namespace {
@@ -97,12 +98,35 @@ TEST(ClashingNamesTest, TablesAndSlotsAgree) {
     EXPECT_EQ(table->slots.size() & (table->slots.size() - 1), 0u);
     EXPECT_EQ(table->firstPairs.size(), 65536u);
     EXPECT_EQ(table->lastCodes.size(), 256u);
+    EXPECT_GE(table->filter.size() * 64, 16 * table->names.size());
+    EXPECT_EQ(table->filter.size() & (table->filter.size() - 1), 0u);
     for (TextView name : table->names)
       EXPECT_TRUE(clashing_detail::IsIn(*table, name, clashing_detail::FirstPair(name))) << name;
     EXPECT_TRUE(std::is_sorted(table->names.begin(), table->names.end()));
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(table->slots.begin(), table->slots.end(),
                                                      [](std::uint32_t slot) { return slot != 0; })),
               table->names.size());
+  }
+}
+
+// The filter lets few names through that are not listed: of names made by
+// changing a listed name's end, which the earlier tests let through more
+// often than any, a few percent at most.
+TEST(ClashingNamesTest, FilterRulesOutNamesNotListed) {
+  for (const ClashingNameTable* table :
+       {&kClashingFunctionNames, &kClashingPointerTypeNames, &kClashingParameterNames, &kClashingArgumentNames}) {
+    std::size_t tried = 0;
+    std::size_t passed = 0;
+    for (TextView name : table->names) {
+      if (name.empty()) continue;
+      Text other(name);
+      other.back() = other.back() == 'q' ? 'w' : 'q';
+      if (clashing_detail::IsListed(*table, other)) continue;
+      ++tried;
+      passed += clashing_detail::PassesFilter(*table, other) ? 1 : 0;
+    }
+    ASSERT_GT(tried, 0u);
+    EXPECT_LT(passed * 20, tried) << passed << " of " << tried;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "decls/clashing_names.h"
 #include "decls/fast_path_check.h"
@@ -184,12 +185,29 @@ class NameWatch {
     repeated_ |= firstCodes_ & bit;
     firstCodes_ |= bit;
   }
+  // Whether two names share their first code's low six bits: only then
+  // can a name repeat.
   bool MayRepeat() const { return repeated_ != 0; }
 
  private:
   Word firstCodes_ = 0;  // the low six bits of each first code
   Word repeated_ = 0;
 };
+
+// Whether two named positions have the same name: where none has, rule 4
+// changes nothing and the walk's names are final. The watch above leaves
+// about one line in five to this, which compares at most 16 names pairwise
+// where the full rules took several times as long.
+bool AnyRepeatedName(std::span<const Parameter> params) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const TextView name = params[i].name();
+    if (name.empty()) continue;
+    for (std::size_t j = i + 1; j < params.size(); ++j) {
+      if (params[j].name() == name) return true;
+    }
+  }
+  return false;
+}
 
 // ---- The symbol after the colon ----
 
@@ -493,7 +511,7 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
   record.hasCTypes = true;
   record.mparams = list_.parameterArrays().Commit(params_, count_);
   record.glue.Set(glueNames, static_cast<std::uint32_t>(symbolSize));
-  if (names_.MayRepeat()) MendParameterNames(record, list_);
+  if (names_.MayRepeat() && AnyRepeatedName(record.mparams)) MendParameterNames(record, list_);
   record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
 }
 

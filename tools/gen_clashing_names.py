@@ -854,13 +854,15 @@ namespace {{
 
 {arrays}
 static_assert(ClashingNameHash("GetActiveWindow") == {check}u, "the generator hashes as ClashingNameHash does");
+static_assert(NameFilterHash("GetActiveWindow") == {filter_check}u, "the generator hashes as NameFilterHash does");
+static_assert(NameFilterHash("x") == {filter_check_short}u, "the generator hashes as NameFilterHash does");
 
 }}  // namespace
 
-const ClashingNameTable kClashingFunctionNames = {{kFunctionNames, kFunctionSlots, kFunctionFirstPairs, kFunctionLastCodes}};
-const ClashingNameTable kClashingPointerTypeNames = {{kPointerTypeNames, kPointerTypeSlots, kPointerTypeFirstPairs, kPointerTypeLastCodes}};
-const ClashingNameTable kClashingParameterNames = {{kParameterNames, kParameterSlots, kParameterFirstPairs, kParameterLastCodes}};
-const ClashingNameTable kClashingArgumentNames = {{kArgumentNames, kArgumentSlots, kArgumentFirstPairs, kArgumentLastCodes}};
+const ClashingNameTable kClashingFunctionNames = {{kFunctionNames, kFunctionSlots, kFunctionFirstPairs, kFunctionLastCodes, kFunctionFilter}};
+const ClashingNameTable kClashingPointerTypeNames = {{kPointerTypeNames, kPointerTypeSlots, kPointerTypeFirstPairs, kPointerTypeLastCodes, kPointerTypeFilter}};
+const ClashingNameTable kClashingParameterNames = {{kParameterNames, kParameterSlots, kParameterFirstPairs, kParameterLastCodes, kParameterFilter}};
+const ClashingNameTable kClashingArgumentNames = {{kArgumentNames, kArgumentSlots, kArgumentFirstPairs, kArgumentLastCodes, kArgumentFilter}};
 
 }}  // namespace quillstem
 """
@@ -887,6 +889,38 @@ def fnv1a(name):
     for b in name.encode():
         h = ((h ^ b) * 16777619) & 0xFFFFFFFF
     return h
+
+
+MASK64 = (1 << 64) - 1
+
+
+def filter_hash(name):
+    """NameFilterHash of decls/clashing_names_table.h: the first and the last
+    eight codes (fewer for a shorter name, as a little-endian load reads
+    them) and the length, each code moving every bit of the result."""
+    code = name.encode()
+    first = int.from_bytes(code[:8], "little")
+    last = int.from_bytes(code[-8:], "little") if code else 0
+    h = ((first ^ ((len(code) * 0x9E3779B97F4A7C15) & MASK64)) * 0xBF58476D1CE4E5B9) & MASK64
+    h ^= h >> 32
+    h = ((h ^ last) * 0x94D049BB133111EB) & MASK64
+    h ^= h >> 29
+    h = (h * 0xFF51AFD7ED558CCD) & MASK64
+    return h ^ (h >> 32)
+
+
+def filter_words(names):
+    """A filter of 16 bits or more per name, a power of two of them: each name
+    sets the bits that the low and the high half of its hash pick."""
+    bits = 4096
+    while bits < 16 * len(names):
+        bits *= 2
+    words = [0] * (bits // 64)
+    for name in names:
+        h = filter_hash(name)
+        for bit in (h & (bits - 1), (h >> 32) & (bits - 1)):
+            words[bit >> 6] |= 1 << (bit & 63)
+    return words
 
 
 def table_arrays(prefix, names):
@@ -929,10 +963,14 @@ def table_arrays(prefix, names):
                            for i in range(0, len(first_pairs), 64))
     last_lines = "\n".join("    " + ", ".join(f"0x{v:08x}u" for v in last_codes[i:i + 8]) + ","
                            for i in range(0, len(last_codes), 8))
+    filter = filter_words(names)
+    filter_lines = "\n".join("    " + ", ".join(f"0x{v:016x}u" for v in filter[i:i + 4]) + ","
+                             for i in range(0, len(filter), 4))
     return (f"constexpr std::array<TextView, {len(names)}> {prefix}Names = {{{{\n{name_lines}\n}}}};\n\n"
             f"constexpr std::array<std::uint32_t, {slots}> {prefix}Slots = {{{{\n{slot_lines}\n}}}};\n\n"
             f"constexpr std::array<std::uint8_t, 65536> {prefix}FirstPairs = {{{{\n{pair_lines}\n}}}};\n\n"
-            f"constexpr std::array<std::uint32_t, 256> {prefix}LastCodes = {{{{\n{last_lines}\n}}}};\n")
+            f"constexpr std::array<std::uint32_t, 256> {prefix}LastCodes = {{{{\n{last_lines}\n}}}};\n\n"
+            f"constexpr std::array<std::uint64_t, {len(filter)}> {prefix}Filter = {{{{\n{filter_lines}\n}}}};\n")
 
 
 def figures_table(contexts, found, sets, left_out):
@@ -995,7 +1033,8 @@ def main():
         seconds = round(time.monotonic() - start)
         arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in SETS)
         text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets, left_out),
-                            seconds=seconds, arrays=arrays, check=fnv1a("GetActiveWindow"))
+                            seconds=seconds, arrays=arrays, check=fnv1a("GetActiveWindow"),
+                            filter_check=filter_hash("GetActiveWindow"), filter_check_short=filter_hash("x"))
     with open(output, "w") as f:
         f.write(text)
     say(f"F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])} names written to "
