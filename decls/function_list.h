@@ -28,10 +28,11 @@ class FunctionList {
   // records. The first block stays below the size from which allocators map
   // memory of its own (AddressSanitizer's, under which the fuzzer runs,
   // from 128 kB): a small file takes no mapping for its records. The blocks
-  // after it are four times as large, which a large file's page faults
-  // favour.
+  // after it hold 4 MB of records, a size that the long-lived memory gives
+  // huge pages once a run is large: blocks of 4,096 records (320 kB) took a
+  // page fault for every 4 kB, 20,000 at a million records.
   static constexpr std::size_t kFirstBlockRecords = 1024;
-  static constexpr std::size_t kBlockRecords = 4096;
+  static constexpr std::size_t kBlockRecords = (std::size_t{4} << 20) / sizeof(FunctionData);
   static constexpr std::size_t BlockRecords(std::size_t block) {
     return block == 0 ? kFirstBlockRecords : kBlockRecords;
   }
