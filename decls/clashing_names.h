@@ -60,6 +60,13 @@ inline bool PassesFilter(const ClashingNameTable& table, TextView name) {
 
 }  // namespace clashing_detail
 
+// A name's first eight codes, or all of them with zero bytes after, as the
+// word that a name read a word at a time starts with: for the tests below
+// that take such a word, on a name with nothing to read after it.
+constexpr std::uint64_t FirstWordOf(TextView name) {
+  return clashing_detail::LowCodes(name.data(), std::min<std::size_t>(name.size(), 8));
+}
+
 // The glue's own names (its string helper qs_String, the wrappers
 // qs_String_F, the renamed variables qs_F) all start so. A function or
 // parameter whose name starts so could hide or redeclare one of them, so such

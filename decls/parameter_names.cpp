@@ -170,16 +170,6 @@ bool MayRepeatNames(std::span<const Parameter> params) {
   return false;
 }
 
-// Rule 3 as the later rounds apply it: the name is taken where the glue puts
-// it. The first round also gives the prefix to a name that starts with it.
-bool IsTakenParameterName(TextView name, bool stringResult) {
-  return IsClashingParameterName(name) || (stringResult && IsClashingArgumentName(name));
-}
-
-bool NeedsGluePrefix(TextView name, bool stringResult) {
-  return StartsWithGluePrefix(name) || IsTakenParameterName(name, stringResult);
-}
-
 // Rule 4: "_" and the position, again while an earlier entry has that name.
 // Returns whether it changed the name.
 template <typename Earlier>
@@ -213,10 +203,10 @@ template <typename Earlier>
   Text room(name.view());
   if (rules == Rules::kAll) {
     if (hasCutCode || room.empty()) CutEntryName(position, room);
-    if (IsRefusedKeyword(room)) room.insert(room.begin(), '_');
-    if (NeedsGluePrefix(room, stringResult)) room.insert(0, kClashingParameterPrefix);
+    room.insert(0, KeywordUnderscores(room), '_');
+    if (NeedsGluePrefix(room, FirstWordOf(room), stringResult)) room.insert(0, kClashingParameterPrefix);
   }
-  while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, stringResult)) {
+  while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, FirstWordOf(room), stringResult)) {
     room.insert(0, kClashingParameterPrefix);
   }
   if (room == name.view()) return name;
@@ -243,8 +233,8 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier, Rules r
     if (param.text.empty()) continue;
     TextView name = param.name();
     const bool hasCutCode = rules == Rules::kAll && HasCutCode(param.name());
-    const bool firstRules = rules == Rules::kAll && (hasCutCode || name.empty() || IsRefusedKeyword(name) ||
-                                                     NeedsGluePrefix(name, stringResult));
+    const bool firstRules = rules == Rules::kAll && (hasCutCode || name.empty() || KeywordUnderscores(name) != 0 ||
+                                                     NeedsGluePrefix(name, FirstWordOf(name), stringResult));
     if (firstRules || earlier.Contains(name)) {
       name = MendEntry(param, hasCutCode, i, earlier, rules, record, mended, list);
     }

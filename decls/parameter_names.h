@@ -1,7 +1,12 @@
 // Parameter names that no generated source could compile, made usable.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "decls/clashing_names.h"
 #include "decls/function_list.h"
+#include "decls/name_keywords.h"
 
 namespace quillstem {
 
@@ -28,6 +33,28 @@ namespace quillstem {
 void MendParameterNames(FunctionData& record, FunctionList& list);
 
 inline constexpr TextView kClashingParameterPrefix = "qs_";
+
+// The rules one name at a time, for the full rules above and the plain
+// lines' walk alike, so that a rule changed here changes both.
+//
+// Rule 2: how many "_" a name that rule 1 has cut takes in front.
+[[gnu::always_inline]] inline std::size_t KeywordUnderscores(TextView name) { return IsRefusedKeyword(name) ? 1 : 0; }
+
+// Rule 3's test for a string result's parameters: its wrapper passes them
+// on by name, and a few names cannot be passed on as they are.
+inline bool IsTakenByWrapper(TextView name) { return IsClashingArgumentName(name); }
+
+// Rule 3 as the later rounds apply it: the name is taken where the glue puts
+// it. `firstWord` holds the name's first eight codes and whatever follows
+// them (FirstWordOf, for a name with nothing to read after it).
+[[gnu::always_inline]] inline bool IsTakenParameterName(TextView name, std::uint64_t firstWord, bool stringResult) {
+  return IsClashingParameterName(name, firstWord) || (stringResult && IsTakenByWrapper(name));
+}
+
+// Rule 3 in the first round: taken, or starting as the glue's own names do.
+[[gnu::always_inline]] inline bool NeedsGluePrefix(TextView name, std::uint64_t firstWord, bool stringResult) {
+  return StartsWithGluePrefix(firstWord) || IsTakenParameterName(name, firstWord, stringResult);
+}
 
 // Rule 1 on the `length` codes of a name at `name`, where they lie: cut at the
 // first "." and without every "*". Returns the cut name's length, which may be

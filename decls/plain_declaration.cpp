@@ -155,7 +155,7 @@ constexpr Word kUnderscores = 0x0101010101010101u * '_';
 // keyword with its "_" is a reserved word.
 std::size_t UnderscoresOf(TextView name, bool blankBeside) {
   if (const std::size_t reserved = blankBeside ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
-  return IsRefusedKeyword(name) ? 1 : 0;
+  return KeywordUnderscores(name);
 }
 
 // Puts `underscores` codes "_" in front of the name of `length` codes just
@@ -306,7 +306,7 @@ class PlainWalk {
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
   bool WriteName(char* param, const Name& copied, bool blankBeside);
-  bool AnyClashingArgument() const;
+  bool AnyNameTakenByWrapper() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   FunctionList& list_;
@@ -350,11 +350,11 @@ bool PlainWalk::ReadHead() {
   return *at_++ == '(' && at_ != end_;
 }
 
-// A string result's wrapper passes the parameters on by name, which a few
-// names cannot be passed on as; they take a prefix, by the general rules.
-bool PlainWalk::AnyClashingArgument() const {
-  return std::any_of(params_, params_ + count_,
-                     [](const Parameter& param) { return IsClashingArgumentName(param.name()); });
+// Rule 3's test for a string result's parameters (NeedsGluePrefix), made
+// once the line is read, which costs the other lines nothing: the names its
+// wrapper cannot pass on take the prefix too.
+bool PlainWalk::AnyNameTakenByWrapper() const {
+  return std::any_of(params_, params_ + count_, [](const Parameter& param) { return IsTakenByWrapper(param.name()); });
 }
 
 // The parameters up to the first ")". The list between the brackets loses
@@ -447,16 +447,16 @@ bool PlainWalk::CutNameInRoom(char* param, Name& copied) {
 
 // The name just copied to `param`, given the underscores of its rules; a
 // blank beside it in its piece keeps it from being a reserved word. False
-// where the name is left to the general rules: it clashes where the glue
-// puts it, or starts as the glue's own names do; both are rare and take a
-// prefix.
+// where the name takes the glue's prefix (rule 3: it clashes where the glue
+// puts it, or starts as the glue's own names do; a string result's wrapper
+// is seen to at the finish), which is rare and left to the general rules.
 bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   const std::size_t length = copied.length;
   const std::size_t underscores = UnderscoresOf(TextView(param, length), blankBeside);
   out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
   const TextView name(param, static_cast<std::size_t>(out_ - param));
-  if (IsClashingParameterName(name, underscores == 0 ? copied.firstWord : LoadWord(param))) return false;
-  if (StartsWithGluePrefix(copied.firstWord)) return false;
+  const Word firstWord = underscores == 0 ? copied.firstWord : LoadWord(param);
+  if (NeedsGluePrefix(name, firstWord, /*stringResult=*/false)) return false;
   names_.See(*param);
   return true;
 }
@@ -475,8 +475,7 @@ bool PlainWalk::ReachColon() {
 
 std::size_t PlainWalk::Finish() {
   if (!ReachColon()) return 0;
-  // A string result's wrapper passes the parameters on by name.
-  if (resultType_ == TypeRow::kString && AnyClashingArgument()) return 0;
+  if (resultType_ == TypeRow::kString && AnyNameTakenByWrapper()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;
