@@ -264,8 +264,20 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
 
 // ---- The walk ----
 
+// What the walk reads of one position, before anything is decided: its raw
+// name, copied into the room as it stands, and where it stops.
+struct PlainPosition {
+  char* name;                // in the room
+  Name copied;               // its length is 0 for a position without a name
+  bool hasCutCode;           // it holds a "." or a "*", which rule 1 cuts
+  bool blankBeside;          // a blank stands beside it in its piece
+  const SuffixWord* suffix;  // nullptr where it has none, which is an Int
+};
+
 // One plain line, read in three steps: the head (the name and its result
-// suffix, up to the "("), the parameters one by one (up to the ")"), and the
+// suffix, up to the "("), the parameters one by one (up to the ")"), each
+// read first (ReadPosition: its raw name, its suffix, the blanks beside it)
+// and then decided (DecideParameter: the name rules, its type), and the
 // finish (the colon, the symbol, the glue's names, the record).
 //
 // Nothing the walk writes is taken from the list before the finish commits
@@ -300,6 +312,8 @@ class PlainWalk {
 
  private:
   bool ReadParameter(bool first);
+  bool ReadPosition(bool first, PlainPosition& position);
+  bool DecideParameter(PlainPosition& position);
   bool CopyRawName(Name& name);
   static bool CutNameInRoom(char* param, Name& copied);
   bool ReadEmptyParameter();
@@ -391,20 +405,27 @@ bool PlainWalk::CopyRawName(Name& name) {
   return cut;
 }
 
-// One parameter, from after the "(" or a ",": blanks, its name with the
-// underscores of its rules, a suffix, blanks; or nothing, an empty one.
+// One parameter, from after the "(" or a ",": read, then decided.
 bool PlainWalk::ReadParameter(bool first) {
+  PlainPosition position;
+  if (!ReadPosition(first, position)) return false;
+  if (position.copied.length == 0) return at_ != end_ && ReadEmptyParameter();
+  return DecideParameter(position);
+}
+
+// Blanks, a raw name, a suffix, blanks. False where the position is of no
+// shape the walk takes.
+bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   const char* const start = at_;
   at_ = SkipBlanks(at_, end_);
   // The list's blanks at its ends are trimmed before the reserved words are
   // compared: the first parameter's leading ones, the last one's trailing.
   const bool leadingBlank = !first && at_ != start;
-  char* const param = out_;
-  Name copied;
-  const bool cut = CopyRawName(copied);
-  if (copied.length == 0) return at_ != end_ && ReadEmptyParameter();
-  if (StartsWithDigit(copied.firstWord)) return false;
-  const char* const nameEnd = at_ + copied.length;
+  position.name = out_;
+  position.hasCutCode = CopyRawName(position.copied);
+  if (position.copied.length == 0) return true;
+  if (StartsWithDigit(position.copied.firstWord)) return false;
+  const char* const nameEnd = at_ + position.copied.length;
   const char* const afterName = SkipBlanks(nameEnd, end_);
   if (afterName == end_) return false;
   const SuffixWord& suffix = SuffixWordOf(*afterName);
@@ -412,16 +433,27 @@ bool PlainWalk::ReadParameter(bool first) {
   // A blank between the name and its suffix stays in the name: rare, and left
   // to the general rules.
   if (typed && afterName != nameEnd) return false;
+  position.suffix = typed ? &suffix : nullptr;
   at_ = typed ? SkipBlanks(afterName + 1, end_) : afterName;
   if (at_ == end_) return false;
   const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
+  position.blankBeside = leadingBlank || trailingBlank;
+  return true;
+}
+
+// The name rules on a position's name where it lies, its type word after it,
+// and the record's parameter. False where the rules are left to the general
+// ones.
+bool PlainWalk::DecideParameter(PlainPosition& position) {
+  char* const param = position.name;
   // A "." or a "*" is no part of the reserved words' bare name: after rule 1
   // only the keyword rule and the rest may apply.
-  if (cut && !CutNameInRoom(param, copied)) return false;
-  if (!WriteName(param, copied, cut || leadingBlank || trailingBlank)) return false;
+  if (position.hasCutCode && !CutNameInRoom(param, position.copied)) return false;
+  if (!WriteName(param, position.copied, position.hasCutCode || position.blankBeside)) return false;
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
-  out_ = CopyPadded(typed ? suffix.typed : kIntegerTypeWord, out_);
-  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, typed ? suffix.row : TypeRow::kInt});
+  out_ = CopyPadded(position.suffix != nullptr ? position.suffix->typed : kIntegerTypeWord, out_);
+  const TypeRow row = position.suffix != nullptr ? position.suffix->row : TypeRow::kInt;
+  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, row});
   return true;
 }
 
