@@ -64,7 +64,7 @@ inline bool PassesFilter(const ClashingNameTable& table, TextView name) {
 // word that a name read a word at a time starts with: for the tests below
 // that take such a word, on a name with nothing to read after it.
 constexpr std::uint64_t FirstWordOf(TextView name) {
-  return clashing_detail::LowCodes(name.data(), std::min<std::size_t>(name.size(), 8));
+  return LoadCodes(name.data(), std::min<std::size_t>(name.size(), 8));
 }
 
 // The glue's own names (its string helper qs_String, the wrappers

@@ -4,10 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
-#include <type_traits>
 
+#include "text/byte_search.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -50,45 +49,14 @@ extern const ClashingNameTable kClashingParameterNames;
 // calling convention: IN, OPTIONAL, far, WINAPI).
 extern const ClashingNameTable kClashingArgumentNames;
 
-namespace clashing_detail {
-
-// The first `count` codes at `data`, at most eight, as a little-endian load
-// reads them, with zero bytes above: two loads that overlap in the middle,
-// none past the codes.
-constexpr std::uint64_t LowCodes(const char* data, std::size_t count) {
-  if (std::is_constant_evaluated()) {
-    std::uint64_t word = 0;
-    for (std::size_t i = count; i-- > 0;) word = word << 8 | static_cast<unsigned char>(data[i]);
-    return word;
-  }
-  const auto code = [data](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(data[at])}; };
-  if (count == 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data, sizeof word);
-    return word;
-  }
-  if (count >= 4) {
-    std::uint32_t low;
-    std::uint32_t high;
-    std::memcpy(&low, data, sizeof low);
-    std::memcpy(&high, data + count - 4, sizeof high);
-    return low | std::uint64_t{high} << (8 * (count - 4));
-  }
-  if (count == 0) return 0;
-  return code(0) | code(count / 2) << (8 * (count / 2)) | code(count - 1) << (8 * (count - 1));
-}
-
-}  // namespace clashing_detail
-
 // The filter's hash, from the name's first and last eight codes (fewer for a
 // shorter name) and its length; the generator hashes so too.
 constexpr std::uint64_t NameFilterHash(TextView name) {
   const std::size_t size = name.size();
   const std::size_t edge = size < 8 ? size : 8;
-  std::uint64_t hash =
-      (clashing_detail::LowCodes(name.data(), edge) ^ size * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
+  std::uint64_t hash = (LoadCodes(name.data(), edge) ^ size * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u;
   hash ^= hash >> 32;
-  hash = (hash ^ clashing_detail::LowCodes(name.data() + size - edge, edge)) * 0x94D049BB133111EBu;
+  hash = (hash ^ LoadCodes(name.data() + size - edge, edge)) * 0x94D049BB133111EBu;
   // A product's low bits come from its factors' low bits alone, and a long
   // name's last code is in the high byte of its last word: the shift and
   // the product after it carry it, and every code, into both halves.

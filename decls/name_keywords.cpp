@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "text/byte_search.h"
+
 namespace quillstem {
 
 namespace {
@@ -43,9 +45,34 @@ constexpr char AsciiLower(char code) { return code >= 'A' && code <= 'Z' ? stati
 static_assert(std::ranges::all_of(kMonkeyKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
 static_assert(std::ranges::all_of(kCppKeywords, [](TextView w) { return w.size() <= kLongestKeyword; }));
 
+// Up to 16 codes as two words, as LoadCodes reads them: a name and a keyword
+// are equal when both words are.
+struct Codes {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  friend constexpr bool operator==(const Codes&, const Codes&) = default;
+};
+
+constexpr Codes CodesOf(TextView text) {
+  const std::size_t lowCount = text.size() < 8 ? text.size() : 8;
+  return {LoadCodes(text.data(), lowCount), LoadCodes(text.data() + lowCount, text.size() - lowCount)};
+}
+
+// "A" to "Z" become "a" to "z", eight codes at once; no other code changes.
+// The test is made on the low seven bits of each code, where adding never
+// carries into the next, and a code from 128 on is never a letter.
+constexpr std::uint64_t AsciiLowerCase(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = kOnes * 0x80;
+  const std::uint64_t low = word & ~kHigh;
+  const std::uint64_t upper = (low + kOnes * (0x80 - 'A')) & ~(low + kOnes * (0x80 - 'Z' - 1)) & ~word & kHigh;
+  return word | upper >> 2;  // 0x20 onto each upper-case letter
+}
+
 struct Keyword {
   TextView word;
   bool anyCase;  // a Monkey word; a C++ word compares exactly
+  Codes codes;   // the word's, lower case as every word is
 };
 
 constexpr std::size_t kKeywordCount = std::size(kMonkeyKeywords) + std::size(kCppKeywords);
@@ -68,8 +95,8 @@ struct KeywordBuckets {
 constexpr KeywordBuckets kBuckets = [] {
   KeywordBuckets buckets;
   std::size_t n = 0;
-  for (TextView word : kMonkeyKeywords) buckets.words[n++] = {word, true};
-  for (TextView word : kCppKeywords) buckets.words[n++] = {word, false};
+  for (TextView word : kMonkeyKeywords) buckets.words[n++] = {word, true, CodesOf(word)};
+  for (TextView word : kCppKeywords) buckets.words[n++] = {word, false, CodesOf(word)};
   const auto key = [](const Keyword& k) { return BucketOf(k.word.front(), k.word.size()); };
   std::ranges::sort(buckets.words, {}, key);
   std::size_t at = 0;
@@ -82,13 +109,6 @@ constexpr KeywordBuckets kBuckets = [] {
 
 static_assert(std::ranges::all_of(kBuckets.words,
                                   [](const Keyword& k) { return k.word.front() >= 'a' && k.word.front() <= 'z'; }));
-
-bool EqualsIgnoringAsciiCase(TextView name, TextView lowerWord) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (AsciiLower(name[i]) != lowerWord[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -122,14 +142,14 @@ bool IsRefusedKeywordOfLength(TextView name) {
   const char first = AsciiLower(name.front());
   if (first < 'a' || first > 'z') return false;
   const std::size_t bucket = BucketOf(first, name.size());
-  const char last = name.back();
+  // Compared a word at a time: the names that come this far share a
+  // keyword's first and last codes and length (count and const, device and
+  // delete), and a comparison code by code took some 90 instructions a name.
+  const Codes exact = CodesOf(name);
+  const Codes folded{AsciiLowerCase(exact.low), AsciiLowerCase(exact.high)};
   for (std::size_t i = kBuckets.start[bucket]; i < kBuckets.start[bucket + 1]; ++i) {
     const Keyword& keyword = kBuckets.words[i];
-    // The last code first: within a bucket it tells nearly every word apart.
-    if (keyword.anyCase ? AsciiLower(last) == keyword.word.back() && EqualsIgnoringAsciiCase(name, keyword.word)
-                        : last == keyword.word.back() && name == keyword.word) {
-      return true;
-    }
+    if ((keyword.anyCase ? folded : exact) == keyword.codes) return true;
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace quillstem {
 
@@ -83,6 +84,32 @@ constexpr std::uint64_t FlagBytesBelow(std::uint64_t word) {
 // The position in memory of the lowest (exact) flag of a word of flags that
 // is not zero.
 inline std::size_t FirstFlaggedByte(std::uint64_t flags) { return byte_search_detail::FirstFlagged(flags); }
+
+// The first `count` codes at `data`, at most eight, as a little-endian load
+// reads them, with zero bytes above: two loads that overlap in the middle,
+// none past the codes.
+constexpr std::uint64_t LoadCodes(const char* data, std::size_t count) {
+  if (std::is_constant_evaluated()) {
+    std::uint64_t word = 0;
+    for (std::size_t i = count; i-- > 0;) word = word << 8 | static_cast<unsigned char>(data[i]);
+    return word;
+  }
+  const auto code = [data](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(data[at])}; };
+  if (count == 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    return word;
+  }
+  if (count >= 4) {
+    std::uint32_t low;
+    std::uint32_t high;
+    std::memcpy(&low, data, sizeof low);
+    std::memcpy(&high, data + count - 4, sizeof high);
+    return low | std::uint64_t{high} << (8 * (count - 4));
+  }
+  if (count == 0) return 0;
+  return code(0) | code(count / 2) << (8 * (count / 2)) | code(count - 1) << (8 * (count - 1));
+}
 
 // Writes the eight bytes of `word` at `bytes`, the lowest byte first.
 inline void StoreWord(char* bytes, std::uint64_t word) { std::memcpy(bytes, &word, sizeof word); }
