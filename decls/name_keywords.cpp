@@ -144,7 +144,7 @@ bool IsRefusedKeywordOfLength(TextView name) {
   const std::size_t bucket = BucketOf(first, name.size());
   // Compared a word at a time: the names that come this far share a
   // keyword's first and last codes and length (count and const, device and
-  // delete), and a comparison code by code took some 90 instructions a name.
+  // delete), and meet several words of their bucket.
   const Codes exact = CodesOf(name);
   const Codes folded{AsciiLowerCase(exact.low), AsciiLowerCase(exact.high)};
   for (std::size_t i = kBuckets.start[bucket]; i < kBuckets.start[bucket + 1]; ++i) {
