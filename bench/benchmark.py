@@ -242,13 +242,15 @@ HUGE_LINES = [
      LineCase("5,000,000 % in name", 5_000_000, "suffix", inputs.suffix_run_in_name, 255, 0)],
     [LineCase("500,000 % after ()", 500_000, "suffix", inputs.suffix_run_after_brackets, 0, 1),
      LineCase("5,000,000 % after ()", 5_000_000, "suffix", inputs.suffix_run_after_brackets, 0, 1)],
+    [LineCase("10,000 names alike", 10_000, "line", inputs.alike_names_list, 0, 10_000),
+     LineCase("100,000 names alike", 100_000, "line", inputs.alike_names_list, 0, 100_000)],
 ]
 
 
 def measure_huge_lines(exe: Path, work: Path, reps: int, report: Report) -> None:
-    """Single lines of megabytes: the time per unit must not grow with the
-    line (nothing quadratic), and a line of 100,000 parameters stays far
-    below a second."""
+    """Single lines of megabytes, and lists of names that differ only in
+    their middle: the time per unit must not grow with the size (nothing
+    quadratic), and a line of 100,000 parameters stays far below a second."""
     for small, large in HUGE_LINES:
         per_unit = {}
         for case in (small, large):

@@ -290,6 +290,15 @@ def many_parameters_line(count: int) -> bytes:
     return b'dxManyParams%(' + params + b'):"dManyParams"'
 
 
+def alike_names_list(count: int) -> bytes:
+    """`count` function lines whose names, and so their pointer types, differ
+    only in seven digits in their middle: a hash of a name's first, middle
+    and last eight codes alone put every record in one run of the pointer
+    types' slots, and the pass over them took quadratic time."""
+    return b"\r\n".join(b'dxAAAAAAAAA%07dBBBBBBBBBBBBBBBBBBBBBBBBBBBBB%%(a%%):"dAAAAAAAAA%07dBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"'
+                        % (i, i) for i in range(count))
+
+
 def suffix_run_in_name(count: int) -> bytes:
     """`count` result suffixes: each becomes ":Int", and the result type word
     "Int:Int:..." has no C mapping, so the run ends with a fatal error that

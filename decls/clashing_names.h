@@ -13,8 +13,8 @@ namespace quillstem {
 
 namespace clashing_detail {
 
-// IsIn for a name whose first two codes start some name of `table`.
-bool IsListed(const ClashingNameTable& table, TextView name);
+// IsIn for a name that passed the filters, of HashCodes `hash`.
+bool IsListed(const ClashingNameTable& table, TextView name, std::uint64_t hash);
 
 // The byte of ClashingNameTable::firstPairs that a name's first two codes
 // set: the first code, and the second above it (any, for a name of one code).
@@ -35,9 +35,9 @@ constexpr std::size_t LastCodeAndLength(TextView name) {
          std::min<std::size_t>(name.size(), 31);
 }
 
-// Whether both of the name's bits are set in the table's filter.
-inline bool PassesFilter(const ClashingNameTable& table, TextView name) {
-  const std::uint64_t hash = NameFilterHash(name);
+// Whether both of the bits of a name of HashCodes `hash` are set in the
+// table's filter.
+inline bool PassesFilter(const ClashingNameTable& table, std::uint64_t hash) {
   const std::size_t mask = table.filter.size() * 64 - 1;
   const auto isSet = [&table](std::size_t bit) { return (table.filter[bit >> 6] >> (bit & 63) & 1u) != 0; };
   return isSet(static_cast<std::size_t>(hash) & mask) && isSet(static_cast<std::size_t>(hash >> 32) & mask);
@@ -46,16 +46,16 @@ inline bool PassesFilter(const ClashingNameTable& table, TextView name) {
 // Every name of a record is looked up, nearly always in vain: the first two
 // codes rule most names out inline, and the last code and the length most of
 // the rest, which share their first codes with a listed name (name and
-// namespace, scale and scr1); the filter nearly all that are left. What
-// passes takes one hash of the whole name and, each table being at most half
-// full, one or two probes.
+// namespace, scale and scr1); the filter, by the name's hash, nearly all
+// that are left. What passes takes, each table being at most half full, one
+// or two probes from the same hash.
 [[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, TextView name, std::size_t pair) {
   if (table.firstPairs[pair] == 0) return false;
-  if (name.empty()) return IsListed(table, name);
+  if (name.empty()) return IsListed(table, name, HashCodes(name));
   const std::size_t last = LastCodeAndLength(name);
   if ((table.lastCodes[last >> 5] >> (last & 31) & 1u) == 0) return false;
-  if (!PassesFilter(table, name)) return false;
-  return IsListed(table, name);
+  const std::uint64_t hash = HashCodes(name);
+  return PassesFilter(table, hash) && IsListed(table, name, hash);
 }
 
 }  // namespace clashing_detail

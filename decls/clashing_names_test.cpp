@@ -121,9 +121,10 @@ TEST(ClashingNamesTest, FilterRulesOutNamesNotListed) {
       if (name.empty()) continue;
       Text other(name);
       other.back() = other.back() == 'q' ? 'w' : 'q';
-      if (clashing_detail::IsListed(*table, other)) continue;
+      const std::uint64_t hash = HashCodes(other);
+      if (clashing_detail::IsListed(*table, other, hash)) continue;
       ++tried;
-      passed += clashing_detail::PassesFilter(*table, other) ? 1 : 0;
+      passed += clashing_detail::PassesFilter(*table, hash) ? 1 : 0;
     }
     ASSERT_GT(tried, 0u);
     EXPECT_LT(passed * 20, tried) << passed << " of " << tried;

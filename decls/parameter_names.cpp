@@ -11,6 +11,7 @@
 #include "decls/clashing_names.h"
 #include "decls/name_keywords.h"
 #include "text/byte_search.h"
+#include "text/text_hash.h"
 
 namespace quillstem {
 
@@ -85,12 +86,6 @@ class FewNames {
   std::size_t count_ = 0;
 };
 
-std::uint64_t NameHash(TextView name) {
-  std::uint64_t hash = 0x9E3779B97F4A7C15u ^ name.size();
-  for (char code : name) hash = (hash ^ static_cast<unsigned char>(code)) * 0x100000001B3u;
-  return hash ^ hash >> 29;
-}
-
 // Rule 4 for a line with many parameters, kept linear by a flat hash table of
 // entry indexes: the names themselves stay in the record's texts, so a
 // parameter costs one slot, where a node-based set held a node per name.
@@ -118,7 +113,7 @@ class ManyNames {
  private:
   // The slot that holds `name`, or the free slot where it belongs.
   std::size_t Probe(TextView name) const {
-    std::size_t at = static_cast<std::size_t>(NameHash(name)) & mask_;
+    std::size_t at = static_cast<std::size_t>(HashCodes(name)) & mask_;
     while (slots_[at] != 0 && record_.mparams[slots_[at] - 1u].name() != name) at = (at + 1) & mask_;
     return at;
   }
@@ -150,7 +145,7 @@ bool MayRepeatNames(std::span<const Parameter> params) {
   std::size_t named = 0;
   for (const Parameter& param : params) {
     if (param.text.empty()) continue;
-    ++starts[part(NameHash(param.name())) + 1];
+    ++starts[part(HashCodes(param.name())) + 1];
     ++named;
   }
   for (std::size_t i = 0; i < parts; ++i) starts[i + 1] += starts[i];
@@ -158,7 +153,7 @@ bool MayRepeatNames(std::span<const Parameter> params) {
   std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
   for (const Parameter& param : params) {
     if (param.text.empty()) continue;
-    const std::uint64_t hash = NameHash(param.name());
+    const std::uint64_t hash = HashCodes(param.name());
     hashes[next[part(hash)]++] = hash;
   }
   for (std::size_t i = 0; i < parts; ++i) {

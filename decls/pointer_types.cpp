@@ -8,7 +8,7 @@
 #include <string>
 
 #include "decls/type_suffixes.h"
-#include "text/byte_search.h"
+#include "text/text_hash.h"
 
 namespace quillstem {
 
@@ -35,31 +35,11 @@ class PointerTypeIndex {
   PointerTypeIndex(const PointerTypeIndex&) = delete;
   PointerTypeIndex& operator=(const PointerTypeIndex&) = delete;
 
-  // From the name's first, middle and last eight codes and its length, in
-  // three words whatever its length: the name is padded, and a name of
-  // fewer than eight codes is masked to its length. Pointer types share
-  // their first codes ("LPD...") and often differ in a last digit only: the
-  // end mixes every bit into the high half, which places the name.
-  static std::uint64_t Hash(PaddedText name) {
-    const std::size_t size = name.size();
-    const char* const data = name.data();
-    std::uint64_t hash;
-    if (size < 8) {
-      const std::uint64_t mask = size == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * size);
-      hash = Mix(size ^ (LoadWord(data) & mask));
-    } else {
-      hash = Mix(size ^ LoadWord(data));
-      hash = Mix(hash ^ LoadWord(data + size - 8));
-      if (size > 16) hash = Mix(hash ^ LoadWord(data + size / 2 - 4));
-    }
-    hash ^= hash >> 29;
-    hash *= 0xBF58476D1CE4E5B9u;
-    return (hash ^ hash >> 32) & kTagBits;
-  }
-  static std::uint64_t Mix(std::uint64_t word) {
-    word *= 0x9E3779B97F4A7C15u;
-    return word ^ word >> 32;
-  }
+  // The name's HashCodes, its high half the tag a slot keeps: every code
+  // counts, so that no names that differ only in codes a partial hash leaves
+  // out can pile up in one run of slots (pointer types share their first
+  // codes, "LPD...", and often differ in a digit only).
+  static std::uint64_t Hash(PaddedText name) { return HashCodes(name) & kTagBits; }
 
   // The first slot a name of hash `hash` is looked for in, for prefetching.
   const std::uint64_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }

@@ -853,9 +853,8 @@ namespace quillstem {{
 namespace {{
 
 {arrays}
-static_assert(ClashingNameHash("GetActiveWindow") == {check}u, "the generator hashes as ClashingNameHash does");
-static_assert(NameFilterHash("GetActiveWindow") == {filter_check}u, "the generator hashes as NameFilterHash does");
-static_assert(NameFilterHash("x") == {filter_check_short}u, "the generator hashes as NameFilterHash does");
+static_assert(HashCodes("GetActiveWindow") == {check}u, "the generator hashes as HashCodes does");
+static_assert(HashCodes("x") == {check_short}u, "the generator hashes as HashCodes does");
 
 }}  // namespace
 
@@ -884,28 +883,19 @@ def keywords_renamed_first(root):
     return lists["kMonkeyKeywords"], lists["kCppKeywords"]
 
 
-def fnv1a(name):
-    h = 2166136261
-    for b in name.encode():
-        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
-    return h
-
-
 MASK64 = (1 << 64) - 1
 
 
-def filter_hash(name):
-    """NameFilterHash of decls/clashing_names_table.h: the first and the last
-    eight codes (fewer for a shorter name, as a little-endian load reads
-    them) and the length, each code moving every bit of the result."""
+def text_hash(name):
+    """HashCodes of text/text_hash.h: every code and the length, eight codes
+    (as a little-endian load reads them) a step."""
     code = name.encode()
-    first = int.from_bytes(code[:8], "little")
-    last = int.from_bytes(code[-8:], "little") if code else 0
-    h = ((first ^ ((len(code) * 0x9E3779B97F4A7C15) & MASK64)) * 0xBF58476D1CE4E5B9) & MASK64
-    h ^= h >> 32
-    h = ((h ^ last) * 0x94D049BB133111EB) & MASK64
+    h = 0x9E3779B97F4A7C15 ^ len(code)
+    for at in range(0, len(code), 8):
+        h = ((h ^ int.from_bytes(code[at:at + 8], "little")) * 0x9E3779B97F4A7C15) & MASK64
+        h ^= h >> 32
     h ^= h >> 29
-    h = (h * 0xFF51AFD7ED558CCD) & MASK64
+    h = (h * 0xBF58476D1CE4E5B9) & MASK64
     return h ^ (h >> 32)
 
 
@@ -917,7 +907,7 @@ def filter_words(names):
         bits *= 2
     words = [0] * (bits // 64)
     for name in names:
-        h = filter_hash(name)
+        h = text_hash(name)
         for bit in (h & (bits - 1), (h >> 32) & (bits - 1)):
             words[bit >> 6] |= 1 << (bit & 63)
     return words
@@ -930,7 +920,7 @@ def table_arrays(prefix, names):
         slots *= 2
     table = [0] * slots
     for index, name in enumerate(names):
-        slot = fnv1a(name) & (slots - 1)
+        slot = text_hash(name) & (slots - 1)
         while table[slot]:
             slot = (slot + 1) & (slots - 1)
         table[slot] = index + 1
@@ -1033,8 +1023,8 @@ def main():
         seconds = round(time.monotonic() - start)
         arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in SETS)
         text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets, left_out),
-                            seconds=seconds, arrays=arrays, check=fnv1a("GetActiveWindow"),
-                            filter_check=filter_hash("GetActiveWindow"), filter_check_short=filter_hash("x"))
+                            seconds=seconds, arrays=arrays, check=text_hash("GetActiveWindow"),
+                            check_short=text_hash("x"))
     with open(output, "w") as f:
         f.write(text)
     say(f"F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])} names written to "
