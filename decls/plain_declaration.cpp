@@ -101,16 +101,17 @@ bool SameCodes(const char* line, const char* end, PaddedText name) {
 constexpr std::uint64_t kInlineBlanks =
     ((std::uint64_t{1} << 33) - 1) & ~(std::uint64_t{1} << '\n' | std::uint64_t{1} << '\r' | std::uint64_t{1});
 
+constexpr bool IsAboveBlanks(char code) { return static_cast<unsigned char>(code) > 32; }
+
 constexpr bool IsInlineBlank(char code) {
-  const auto byte = static_cast<unsigned char>(code);
-  return byte <= 32 && (kInlineBlanks >> byte & 1u) != 0;
+  return !IsAboveBlanks(code) && (kInlineBlanks >> static_cast<unsigned char>(code) & 1u) != 0;
 }
 
 // Most lines hold no blank between most of their pieces, and one after a
 // comma: a code above 32, which is no blank, is told by one comparison
 // before the loop.
 [[gnu::always_inline]] inline const char* SkipBlanks(const char* at, const char* end) {
-  if (at<end&& static_cast<unsigned char>(*at)> 32) [[likely]]
+  if (at < end && IsAboveBlanks(*at)) [[likely]]
     return at;
   while (at < end && IsInlineBlank(*at)) ++at;
   return at;
@@ -292,9 +293,9 @@ class PlainWalk {
       : list_(list),
         line_(text.data()),
         at_(text.data()),
-        // The walk stops at every code below "0", line feeds and zero bytes
-        // among them, so it never runs past the line's end; it only needs a
-        // bound.
+        // The walk stops at line feeds and zero bytes, as at every code a
+        // name cannot hold, so it never runs past the line's end; it only
+        // needs a bound.
         end_(at_ + std::min(text.size(), kLongestPlainLine)),
         // Each code the walk may see becomes at most a 14-code type word,
         // and every copy may run a word and a half beyond its end; the glue's
