@@ -71,16 +71,36 @@ void WriteLines(LineWriter& file, const TextView (&lines)[N]) {
   for (TextView line : lines) file.WriteLine(line);
 }
 
+// What stands before a declared parameter's name in a C parameter list: the
+// separator (a blank before the first, a comma before each later one), the
+// row's C type and a blank, joined from kTypeWords when compiling so that
+// each is one padded piece to copy.
+struct CParameterHeads {
+  using Head = PaddedJoin<1 + kLongestCType + 1>;
+  std::array<Head, kTypeWords.size()> first;
+  std::array<Head, kTypeWords.size()> later;
+};
+
+constexpr CParameterHeads kCParameterHeads = [] {
+  CParameterHeads heads;
+  for (std::size_t row = 0; row < kTypeWords.size(); ++row) {
+    const TextView type = kTypeWords[row].cParameter.view();
+    heads.first[row] = CParameterHeads::Head({" ", type, " "});
+    heads.later[row] = CParameterHeads::Head({",", type, " "});
+  }
+  return heads;
+}();
+
 // " int a,float b" for a:Int and b:Float; nothing when there is none. The
 // record has its C types (hasCTypes). The name, a part of the record's text,
-// and the C type are padded.
+// is padded.
 template <typename Out>
 void PutCParameters(Out& out, std::span<const Parameter> mparams) {
-  char separator = ' ';
+  const auto* heads = &kCParameterHeads.first;
   for (const Parameter& param : mparams) {
     if (!param.declared()) continue;
-    out.Put(separator, TypeWordOf(param.type).cParameter, ' ', param.name());
-    separator = ',';
+    out.Put((*heads)[static_cast<std::size_t>(param.type)].Short(), param.name());
+    heads = &kCParameterHeads.later;
   }
 }
 

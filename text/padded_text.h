@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 #include "text/text.h"
 
@@ -86,6 +87,8 @@ class ShortPaddedText {
   constexpr ShortPaddedText(const char* data, std::size_t size) : data_(data), size_(size) {}
   template <std::size_t>
   friend class PaddedLiteral;
+  template <std::size_t>
+  friend class PaddedJoin;
 
   static constexpr char kNothing[kLongest] = {};
   const char* data_;
@@ -113,6 +116,29 @@ class PaddedLiteral {
 
  private:
   char bytes_[kLength + kCopyPadding] = {};
+};
+
+// A short text joined from others when compiling (a table's row made from
+// another table's), kept with kCopyPadding zero bytes after it as a
+// PaddedLiteral is.
+template <std::size_t capacity>
+class PaddedJoin {
+ public:
+  static_assert(capacity <= ShortPaddedText::kLongest);
+
+  constexpr PaddedJoin() = default;
+  constexpr explicit PaddedJoin(std::initializer_list<TextView> parts) {
+    for (TextView part : parts) {
+      if (size_ + part.size() > capacity) throw "too long for its room";
+      for (char code : part) bytes_[size_++] = code;
+    }
+  }
+
+  constexpr ShortPaddedText Short() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[capacity + kCopyPadding] = {};
+  std::size_t size_ = 0;
 };
 
 }  // namespace quillstem
