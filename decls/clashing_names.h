@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "decls/clashing_names_table.h"
+#include "text/padded_text.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -35,7 +36,7 @@ constexpr std::size_t LastCodeAndLength(TextView name) {
          std::min<std::size_t>(name.size(), 31);
 }
 
-// Whether both of the bits of a name of HashCodes `hash` are set in the
+// Whether both of the bits of a name of HashEnds `hash` are set in the
 // table's filter.
 inline bool PassesFilter(const ClashingNameTable& table, std::uint64_t hash) {
   const std::size_t mask = table.filter.size() * 64 - 1;
@@ -48,14 +49,15 @@ inline bool PassesFilter(const ClashingNameTable& table, std::uint64_t hash) {
 // the rest, which share their first codes with a listed name (name and
 // namespace, scale and scr1); the filter, by the name's hash, nearly all
 // that are left. What passes takes, each table being at most half full, one
-// or two probes from the same hash.
-[[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, TextView name, std::size_t pair) {
+// or two probes from the same hash. A padded name (the walk's) is hashed a
+// whole word at a time.
+template <typename Name>
+[[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, Name name, std::size_t pair) {
   if (table.firstPairs[pair] == 0) return false;
   if (name.empty()) return IsListed(table, name, HashCodes(name));
   const std::size_t last = LastCodeAndLength(name);
   if ((table.lastCodes[last >> 5] >> (last & 31) & 1u) == 0) return false;
-  const std::uint64_t hash = HashCodes(name);
-  return PassesFilter(table, hash) && IsListed(table, name, hash);
+  return PassesFilter(table, HashEnds(name)) && IsListed(table, name, HashCodes(name));
 }
 
 }  // namespace clashing_detail
@@ -114,7 +116,7 @@ inline bool IsClashingArgumentName(TextView name) {
 // The same for a name that is not empty, given the word of its first eight
 // codes as well. The plain walk looks up every name of every line and has
 // that word at hand.
-[[gnu::always_inline]] inline bool IsClashingFunctionName(TextView fname, std::uint64_t firstWord) {
+[[gnu::always_inline]] inline bool IsClashingFunctionName(PaddedText fname, std::uint64_t firstWord) {
   return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPairOf(firstWord));
 }
 [[gnu::always_inline]] inline bool IsClashingParameterName(TextView name, std::uint64_t firstWord) {
@@ -130,8 +132,8 @@ inline bool IsClashingArgumentName(TextView name) {
          (name.size() == 7 && (firstWord & kSevenCodes) == kCStringTypeWord);
 }
 // `typeFirstWord` holds the first eight codes after the pointer type's "LP".
-[[gnu::always_inline]] inline bool IsClashingPointerType(TextView pointerType, std::uint64_t typeFirstWord) {
-  const TextView name(pointerType.data() + 2, pointerType.size() - 2);
+[[gnu::always_inline]] inline bool IsClashingPointerType(PaddedText pointerType, std::uint64_t typeFirstWord) {
+  const PaddedText name = pointerType.substr(2);
   return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPairOf(typeFirstWord));
 }
 

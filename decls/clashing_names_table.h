@@ -29,10 +29,9 @@ struct ClashingNameTable {
   // is set when a name of that length ends with c.
   std::span<const std::uint32_t> lastCodes;
   // A filter of 16 bits or more per name, a power of two of them: each name
-  // sets the two bits that the low and the high half of its HashCodes
-  // pick. The two tests above let through many ordinary names that share a
-  // listed name's first codes, last code and length (enable, RenderStream),
-  // which this rules out before a probe.
+  // sets the two bits that the low and the high half of its HashEnds pick. The two tests above let through many
+  // ordinary names that share a listed name's first codes, last code and length (enable, RenderStream), which this
+  // rules out before a probe.
   std::span<const std::uint64_t> filter;
 };
 

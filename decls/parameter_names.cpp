@@ -36,19 +36,17 @@ void AppendPosition(Text& name, std::size_t position) {
   name.append(digits, result.ptr);
 }
 
-// Rule 1 into `room`: `entity.Entity` gives entity, `p*` gives p, and a name
-// left empty gives p and the position.
 }  // namespace
 
-std::size_t CutPointerAndObject(char* name, std::size_t length) {
-  char* const dot = std::find(name, name + length, '.');
-  return static_cast<std::size_t>(std::remove(name, dot, '*') - name);
+std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from) {
+  char* const dot = std::find(name + from, name + length, '.');
+  return static_cast<std::size_t>(std::remove(name + from, dot, '*') - name);
 }
 
 namespace {
 
-// Rule 1 for an entry's name, in `room`: a name left empty gives "p" and
-// the position.
+// Rule 1 for an entry's name, in `room`: `entity.Entity` gives entity, `p*`
+// gives p, and a name left empty gives "p" and the position.
 void CutEntryName(std::size_t position, Text& room) {
   room.resize(CutPointerAndObject(room.data(), room.size()));
   if (room.empty()) {

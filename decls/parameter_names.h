@@ -58,7 +58,9 @@ inline bool IsTakenByWrapper(TextView name) { return IsClashingArgumentName(name
 
 // Rule 1 on the `length` codes of a name at `name`, where they lie: cut at the
 // first "." and without every "*". Returns the cut name's length, which may be
-// 0. A function's name is cut the same way (CutObjectResult).
-std::size_t CutPointerAndObject(char* name, std::size_t length);
+// 0. A function's name is cut the same way (CutObjectResult). `from` is where
+// the first "." or "*" may stand, for a caller that knows no earlier code is
+// one: the plain walk, whose first run of name codes ends there.
+std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from = 0);
 
 }  // namespace quillstem

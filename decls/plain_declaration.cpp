@@ -176,29 +176,32 @@ char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::s
 
 // The rest of the parameter rules (MendParameterNames) for a plain line:
 // none of its names has a "." or a "*" or is empty, and names of different
-// first codes differ, so where those do no name repeats and the rules have
-// nothing more to do. Only a line where they do not is left to the full
-// rules.
+// first codes or lengths differ, so where those do no name repeats and the
+// rules have nothing more to do. Only a line where they do not is left to
+// the full rules.
 class NameWatch {
  public:
-  void See(char first) {
-    const Word bit = Word{1} << (static_cast<unsigned char>(first) & 63u);
+  void See(TextView name) {
+    // The length spreads names of one first letter (x, y and z have few
+    // first codes between them; most names start with a lower-case letter)
+    // over the 64 bits.
+    const std::size_t key = static_cast<unsigned char>(name.front()) + 7 * name.size();
+    const Word bit = Word{1} << (key & 63u);
     repeated_ |= firstCodes_ & bit;
     firstCodes_ |= bit;
   }
-  // Whether two names share their first code's low six bits: only then
-  // can a name repeat.
+  // Whether two names share their key's bit: only then can a name repeat.
   bool MayRepeat() const { return repeated_ != 0; }
 
  private:
-  Word firstCodes_ = 0;  // the low six bits of each first code
+  Word firstCodes_ = 0;  // a bit for each name's first code and length
   Word repeated_ = 0;
 };
 
 // Whether two named positions have the same name: where none has, rule 4
 // changes nothing and the walk's names are final. The watch above leaves
-// about one line in five to this, which compares at most 16 names pairwise
-// where the full rules took several times as long.
+// few lines to this, which compares at most 16 names pairwise where the
+// full rules took several times as long.
 bool AnyRepeatedName(std::span<const Parameter> params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const TextView name = params[i].name();
@@ -270,7 +273,7 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
 struct PlainPosition {
   char* name;                // in the room
   Name copied;               // its length is 0 for a position without a name
-  bool hasCutCode;           // it holds a "." or a "*", which rule 1 cuts
+  std::size_t firstRun;      // its codes before a "." or a "*" (which rule 1 cuts), or all
   bool blankBeside;          // a blank stands beside it in its piece
   const SuffixWord* suffix;  // nullptr where it has none, which is an Int
 };
@@ -287,6 +290,12 @@ struct PlainPosition {
 // record itself is appended last. So every step may give the line up,
 // returning false, and leave the list exactly as it was, for the line to
 // take the general rules.
+//
+// The three steps are inlined into ParsePlainFunctionLine, where the walk is
+// a local object whose cursors the compiler keeps in registers. Called, each
+// step reads and writes them through `this`, again after every code it
+// stores (a store of a char may change any object); see bench/README.md for
+// what that costs.
 class PlainWalk {
  public:
   PlainWalk(TextView text, FunctionList& list)
@@ -315,8 +324,8 @@ class PlainWalk {
   bool ReadParameter(bool first);
   bool ReadPosition(bool first, PlainPosition& position);
   bool DecideParameter(PlainPosition& position);
-  bool CopyRawName(Name& name);
-  static bool CutNameInRoom(char* param, Name& copied);
+  std::size_t CopyRawName(Name& name);
+  static bool CutNameInRoom(char* param, Name& copied, std::size_t firstRun);
   bool ReadEmptyParameter();
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
@@ -344,7 +353,7 @@ class PlainWalk {
 bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstWord & 0xFF) - '0') < 10; }
 
 // The head: blanks, the name, blanks, a suffix and blanks, the "(".
-bool PlainWalk::ReadHead() {
+[[gnu::always_inline]] inline bool PlainWalk::ReadHead() {
   at_ = SkipBlanks(at_, end_);
   const Name name = CopyName(at_, end_, out_);
   if (name.length == 0 || StartsWithDigit(name.firstWord)) return false;
@@ -375,7 +384,7 @@ bool PlainWalk::AnyNameTakenByWrapper() const {
 // The parameters up to the first ")". The list between the brackets loses
 // its blanks at both ends first, so "( )" is "()": a list of one empty
 // parameter.
-bool PlainWalk::ReadParameters() {
+[[gnu::always_inline]] inline bool PlainWalk::ReadParameters() {
   at_ = SkipBlanks(at_, end_);
   if (at_ == end_) return false;
   if (*at_ == ')') {
@@ -392,18 +401,18 @@ bool PlainWalk::ReadParameters() {
 }
 
 // A raw name: letters, digits and "_", and the "." and "*" of an object or
-// a pointer, which rule 1 cuts. Returns whether it holds one of those.
-bool PlainWalk::CopyRawName(Name& name) {
+// a pointer, which rule 1 cuts. Returns the length of its first run of name
+// codes, before the first of those.
+std::size_t PlainWalk::CopyRawName(Name& name) {
   name = CopyName(at_, end_, out_);
-  bool cut = false;
+  const std::size_t firstRun = name.length;
   for (std::size_t length = name.length; at_ + length < end_ && IsCutCode(at_[length]);) {
     out_[length] = at_[length];
     ++length;
     length += CopyName(at_ + length, end_, out_ + length).length;
     name.length = length;
-    cut = true;
   }
-  return cut;
+  return firstRun;
 }
 
 // One parameter, from after the "(" or a ",": read, then decided.
@@ -423,7 +432,7 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   // compared: the first parameter's leading ones, the last one's trailing.
   const bool leadingBlank = !first && at_ != start;
   position.name = out_;
-  position.hasCutCode = CopyRawName(position.copied);
+  position.firstRun = CopyRawName(position.copied);
   if (position.copied.length == 0) return true;
   if (StartsWithDigit(position.copied.firstWord)) return false;
   const char* const nameEnd = at_ + position.copied.length;
@@ -449,8 +458,9 @@ bool PlainWalk::DecideParameter(PlainPosition& position) {
   char* const param = position.name;
   // A "." or a "*" is no part of the reserved words' bare name: after rule 1
   // only the keyword rule and the rest may apply.
-  if (position.hasCutCode && !CutNameInRoom(param, position.copied)) return false;
-  if (!WriteName(param, position.copied, position.hasCutCode || position.blankBeside)) return false;
+  const bool hasCutCode = position.firstRun != position.copied.length;
+  if (hasCutCode && !CutNameInRoom(param, position.copied, position.firstRun)) return false;
+  if (!WriteName(param, position.copied, hasCutCode || position.blankBeside)) return false;
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   out_ = CopyPadded(position.suffix != nullptr ? position.suffix->typed : kIntegerTypeWord, out_);
   const TypeRow row = position.suffix != nullptr ? position.suffix->row : TypeRow::kInt;
@@ -470,9 +480,10 @@ bool PlainWalk::ReadEmptyParameter() {
 // Rule 1 on the raw name just copied to `param`, where it lies: cut at its
 // first "." and without its "*". False where nothing is left, which the
 // general rules name after the position. The code after the name is made a
-// colon, which ends it for the word-wide tests that follow.
-bool PlainWalk::CutNameInRoom(char* param, Name& copied) {
-  copied.length = CutPointerAndObject(param, copied.length);
+// colon, which ends it for the word-wide tests that follow. No cut code
+// stands in the first run, so the cut looks from its end on.
+bool PlainWalk::CutNameInRoom(char* param, Name& copied, std::size_t firstRun) {
+  copied.length = CutPointerAndObject(param, copied.length, firstRun);
   param[copied.length] = ':';
   copied.firstWord = LoadWord(param);
   return copied.length != 0;
@@ -490,7 +501,7 @@ bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   const Word firstWord = underscores == 0 ? copied.firstWord : LoadWord(param);
   if (NeedsGluePrefix(name, firstWord, /*stringResult=*/false)) return false;
-  names_.See(*param);
+  names_.See(name);
   return true;
 }
 
@@ -506,7 +517,7 @@ bool PlainWalk::ReachColon() {
   return true;
 }
 
-std::size_t PlainWalk::Finish() {
+[[gnu::always_inline]] inline std::size_t PlainWalk::Finish() {
   if (!ReachColon()) return 0;
   if (resultType_ == TypeRow::kString && AnyNameTakenByWrapper()) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
@@ -519,8 +530,7 @@ std::size_t PlainWalk::Finish() {
   // fallback: that is told apart first.
   char* const glueNames = out_;
   out_ = WritePointerTypeName(fallback, out_);
-  const TextView pointerType(glueNames, static_cast<std::size_t>(out_ - glueNames));
-  if (IsClashingPointerType(pointerType, LoadWord(glueNames + kPointerPrefix.size()))) return 0;
+  if (IsClashingPointerType(Written(glueNames), LoadWord(glueNames + kPointerPrefix.size()))) return 0;
   out_ = CopyShort(declared->declared, out_);
   Commit(Written(glueNames), declared->declared.size());
   return static_cast<std::size_t>(declared->end - line_);

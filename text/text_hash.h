@@ -58,4 +58,28 @@ inline std::uint64_t HashCodes(PaddedText text) {
   return Finish(hash);
 }
 
+// A cheaper hash for a filter that a full HashCodes confirms: a text's first
+// and last eight codes (all of a shorter one) and its length, two loads and
+// two products. Texts that differ only between their first and last eight
+// codes hash alike, which costs such a filter a false pass, not a wrong
+// answer. tools/gen_clashing_names.py hashes so too.
+constexpr std::uint64_t HashEnds(std::uint64_t first, std::uint64_t last, std::size_t size) {
+  using namespace text_hash_detail;
+  const std::uint64_t hash = (kStep ^ size ^ first) * kStep;
+  return Finish(hash ^ hash >> 32 ^ last);
+}
+
+constexpr std::uint64_t HashEnds(TextView text) {
+  const std::size_t size = text.size();
+  const std::uint64_t first = LoadCodes(text.data(), size < 8 ? size : 8);
+  return HashEnds(first, size > 8 ? LoadCodes(text.data() + size - 8, 8) : first, size);
+}
+
+inline std::uint64_t HashEnds(PaddedText text) {
+  const std::size_t size = text.size();
+  if (size >= 8) return HashEnds(LoadWord(text.data()), LoadWord(text.data() + size - 8), size);
+  const std::uint64_t first = LoadWord(text.data()) & ~(~std::uint64_t{0} << (8 * size));
+  return HashEnds(first, first, size);
+}
+
 }  // namespace quillstem

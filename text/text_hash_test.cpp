@@ -53,7 +53,27 @@ TEST(HashCodesTest, PaddedTextsHashAsTheirCodes) {
   for (std::size_t size = 0; size <= codes.size(); ++size) {
     const PaddedText padded = texts.Keep({TextView(codes.data(), size), "tail"}).Prefix(size);
     EXPECT_EQ(HashCodes(padded), HashCodes(padded.view())) << size;
+    EXPECT_EQ(HashEnds(padded), HashEnds(padded.view())) << size;
   }
+}
+
+// The filters' hash reads a text's first and last eight codes and its
+// length, nothing past its end, and tells apart texts that differ there.
+TEST(HashEndsTest, FirstAndLastCodesAndTheLengthCount) {
+  const std::string a = "abcdefghijk-one";
+  const std::string b = "abcdefghijk-two";
+  for (std::size_t size = 0; size <= 11; ++size) {
+    EXPECT_EQ(HashEnds(TextView(a.data(), size)), HashEnds(TextView(b.data(), size))) << size;
+  }
+  const std::string name = "LPDSETVALUEOFTHEVERYLONGFUNCTIONNAME1234";
+  std::set<std::uint64_t> hashes = {HashEnds(name)};
+  for (std::size_t at : {std::size_t{0}, std::size_t{7}, name.size() - 8, name.size() - 1}) {
+    std::string other = name;
+    other[at] = static_cast<char>(other[at] ^ 1);
+    hashes.insert(HashEnds(other));
+  }
+  for (std::size_t size = 0; size < name.size(); ++size) hashes.insert(HashEnds(name.substr(0, size)));
+  EXPECT_EQ(hashes.size(), 1 + 4 + name.size());
 }
 
 }  // namespace

@@ -855,6 +855,8 @@ namespace {{
 {arrays}
 static_assert(HashCodes("GetActiveWindow") == {check}u, "the generator hashes as HashCodes does");
 static_assert(HashCodes("x") == {check_short}u, "the generator hashes as HashCodes does");
+static_assert(HashEnds("GetActiveWindowA") == {ends_check}u, "the generator hashes as HashEnds does");
+static_assert(HashEnds("x") == {ends_check_short}u, "the generator hashes as HashEnds does");
 
 }}  // namespace
 
@@ -899,15 +901,28 @@ def text_hash(name):
     return h ^ (h >> 32)
 
 
+def ends_hash(name):
+    """HashEnds of text/text_hash.h: the first and last eight codes (all of a
+    shorter name) and the length."""
+    code = name.encode()
+    first = int.from_bytes(code[:8], "little")
+    last = int.from_bytes(code[-8:], "little") if len(code) > 8 else first
+    h = ((0x9E3779B97F4A7C15 ^ len(code) ^ first) * 0x9E3779B97F4A7C15) & MASK64
+    h ^= (h >> 32) ^ last
+    h ^= h >> 29
+    h = (h * 0xBF58476D1CE4E5B9) & MASK64
+    return h ^ (h >> 32)
+
+
 def filter_words(names):
     """A filter of 16 bits or more per name, a power of two of them: each name
-    sets the bits that the low and the high half of its hash pick."""
+    sets the bits that the low and the high half of its ends_hash pick."""
     bits = 4096
     while bits < 16 * len(names):
         bits *= 2
     words = [0] * (bits // 64)
     for name in names:
-        h = text_hash(name)
+        h = ends_hash(name)
         for bit in (h & (bits - 1), (h >> 32) & (bits - 1)):
             words[bit >> 6] |= 1 << (bit & 63)
     return words
@@ -1024,7 +1039,8 @@ def main():
         arrays = "\n".join(table_arrays(SET_PREFIXES[kind], sets[kind]) for kind in SETS)
         text = TABLE.format(compilers=compiler_versions(), figures=figures_table(contexts, found, sets, left_out),
                             seconds=seconds, arrays=arrays, check=text_hash("GetActiveWindow"),
-                            check_short=text_hash("x"))
+                            check_short=text_hash("x"), ends_check=ends_hash("GetActiveWindowA"),
+                            ends_check_short=ends_hash("x"))
     with open(output, "w") as f:
         f.write(text)
     say(f"F {len(sets['F'])}, T {len(sets['T'])}, P {len(sets['P'])}, A {len(sets['A'])} names written to "
