@@ -224,16 +224,11 @@ struct PlainSymbol {
 // Nearly every line declares the very name DllSymbolName gives, right after
 // the colon: told by one comparison with the name's own bytes. `at` is at
 // the opening quote, and before `end`.
-std::optional<PlainSymbol> PlainDefaultSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
-  const std::size_t size = fallback.head.size() + fallback.tail.size();
-  const char* const closing = at + 1 + size;
-  if (closing >= end || *closing != '"') return std::nullopt;
-  if (!fallback.head.empty() && at[1] != fallback.head.front()) return std::nullopt;
-  if (!SameCodes(at + 1 + fallback.head.size(), end, fallback.tail)) return std::nullopt;
-  // The name holds no quote, no line end and no control code; a backslash it
-  // may hold leaves the symbol unusable, which keeps the same name. Either
-  // way the record keeps no symbol of its own.
-  return PlainSymbol{{}, closing + 1};
+bool IsDefaultSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
+  const char* const closing = at + 1 + fallback.head.size() + fallback.tail.size();
+  if (closing >= end || *closing != '"') return false;
+  if (!fallback.head.empty() && at[1] != fallback.head.front()) return false;
+  return SameCodes(at + 1 + fallback.head.size(), end, fallback.tail);
 }
 
 // DeclaredSymbol for the codes from `at`, right after a plain line's colon,
@@ -247,7 +242,10 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
   at = SkipBlanks(at, end);
   if (at == end || *at == '\r') return std::nullopt;
   if (*at != '"') return PlainSymbol{{}, at};
-  if (const std::optional<PlainSymbol> same = PlainDefaultSymbol(at, end, fallback)) return same;
+  // The fallback name holds no quote, no line end and no control code; a
+  // backslash it may hold leaves the symbol unusable, which keeps the same
+  // name. Either way the record keeps no symbol of its own.
+  if (IsDefaultSymbol(at, end, fallback)) return PlainSymbol{{}, at + 2 + fallback.head.size() + fallback.tail.size()};
   const char* const symbol = ++at;
   for (; at < end; at += kWordSize) {
     const Word word = LoadBefore(at, end);
@@ -531,7 +529,9 @@ bool PlainWalk::ReachColon() {
   char* const glueNames = out_;
   out_ = WritePointerTypeName(fallback, out_);
   if (IsClashingPointerType(Written(glueNames), LoadWord(glueNames + kPointerPrefix.size()))) return 0;
-  out_ = CopyShort(declared->declared, out_);
+  // Nearly every line declares the fallback name, which leaves nothing to
+  // copy: the copy's tests of the length are skipped.
+  if (!declared->declared.empty()) out_ = CopyShort(declared->declared, out_);
   Commit(Written(glueNames), declared->declared.size());
   return static_cast<std::size_t>(declared->end - line_);
 }
