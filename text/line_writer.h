@@ -67,8 +67,10 @@ template <std::size_t size>
 
 class LineWriter {
  public:
-  // The sink is handed this many bytes at a time, until the last flush.
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  // The sink is handed this many bytes at a time, until the last flush: a
+  // million lines make over 400 MB of outputs, and each write costs the
+  // system a fixed part besides the copy (see bench/README.md).
+  static constexpr std::size_t kBufferSize = 1 << 18;
 
   explicit LineWriter(ByteSink& sink);
   LineWriter(const LineWriter&) = delete;
