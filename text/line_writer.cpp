@@ -1,6 +1,7 @@
 #include "text/line_writer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/fatal_error.h"
 
@@ -18,7 +19,10 @@ LineWriter::~LineWriter() {
 
 LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
   while (!piece.empty()) {
-    if (next_ == end_) Flush();
+    if (next_ == end_) {
+      Flush();
+      GrowBuffer();
+    }
     const std::size_t taken = std::min(piece.size(), static_cast<std::size_t>(end_ - next_));
     next_ = std::copy_n(piece.begin(), taken, next_);
     piece.remove_prefix(taken);
@@ -31,6 +35,17 @@ void LineWriter::Flush() {
   const bool written = sink_.Write(Buffered());
   next_ = buffer_.get();
   if (!written) throw FatalError(kStreamWriteError);
+}
+
+// Without memory for the larger buffer, the writer goes on with the one it
+// has: the larger one only saves writes.
+void LineWriter::GrowBuffer() {
+  if (static_cast<std::size_t>(end_ - buffer_.get()) >= kLargeBufferSize) return;
+  std::unique_ptr<char[]> larger(new (std::nothrow) char[kLargeBufferSize + kCopyPadding]);
+  if (!larger) return;
+  buffer_ = std::move(larger);
+  next_ = buffer_.get();
+  end_ = next_ + kLargeBufferSize;
 }
 
 }  // namespace quillstem

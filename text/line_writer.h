@@ -67,10 +67,13 @@ template <std::size_t size>
 
 class LineWriter {
  public:
-  // The sink is handed this many bytes at a time, until the last flush: a
-  // million lines make over 400 MB of outputs, and each write costs the
-  // system a fixed part besides the copy (see bench/README.md).
-  static constexpr std::size_t kBufferSize = 1 << 18;
+  // The sink is handed this many bytes at a time, until the last flush, and
+  // once the buffer has been filled, kLargeBufferSize at a time: each write
+  // costs the system a fixed part besides the copy, and a million lines make
+  // over 400 MB of outputs, while a file of real size fills less than the
+  // small buffer, whose pages are fewer to touch (see bench/README.md).
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kLargeBufferSize = 1 << 18;
 
   explicit LineWriter(ByteSink& sink);
   LineWriter(const LineWriter&) = delete;
@@ -147,6 +150,7 @@ class LineWriter {
   static constexpr TextView kLineEnd = "\r\n";
 
   LineWriter& PutAcrossFlushes(TextView piece);
+  void GrowBuffer();
   std::string_view Buffered() const { return {buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())}; }
 
   ByteSink& sink_;
