@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
+#include "base/fatal_error.h"
 #include "bindings/string_results.h"
-#include "bindings/type_map.h"
 #include "text/byte_search.h"
 
 namespace quillstem {
@@ -185,6 +186,23 @@ void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
     helperWritten = true;
     WriteStringWrapper(file, record);
   }
+}
+
+// Out of line: the message is built only on the way to the end of the run.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowUnmappedType(TextView word) {
+  throw FatalError(Join({"Unimplemented type: ", word}));
+}
+
+// For a record whose `hasCTypes` is false: the result's type when that has
+// no C type (a word the table does not hold), or else the first parameter's
+// that has none (such a word, or "Void").
+[[noreturn, gnu::cold]] void ThrowFirstUnmappedType(const FunctionData& record) {
+  if (CTypeOf(record.resultType, /*asResult=*/true).size() == 0) ThrowUnmappedType(record.rtype);
+  for (const Parameter& param : record.mparams) {
+    if (param.declared() && CTypeOf(param.type, /*asResult=*/false).size() == 0) ThrowUnmappedType(param.typeWord());
+  }
+  // hasCTypes is false only where one of the types has none.
+  std::abort();
 }
 
 }  // namespace

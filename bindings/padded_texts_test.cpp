@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bindings/type_map.h"
 #include "decls/function_list.h"
 #include "decls/type_suffixes.h"
 #include "text/copy_short.h"
@@ -59,7 +58,7 @@ TEST(PaddedTextsTest, TheLastTextOfAnArenaBlockIsPadded) {
 TEST(PaddedTextsTest, CTypesAndTypeWordsArePadded) {
   for (TextView word : {"", "Int", "Float", "CStringNative"}) {
     SCOPED_TRACE(word);
-    const ShortPaddedText type = MapCType(word, false);
+    const ShortPaddedText type = CTypeOf(RowOfWord(word), /*asResult=*/false);
     char out[ShortPaddedText::kLongest + kCopyPadding];
     CopyPadded(type, out);
     EXPECT_EQ(TextView(out, type.size()), type.view());
