@@ -41,6 +41,7 @@ void LineWriter::Flush() {
 // has: the larger one only saves writes.
 void LineWriter::GrowBuffer() {
   if (static_cast<std::size_t>(end_ - buffer_.get()) >= kLargeBufferSize) return;
+  if (++fullFlushes_ < kLargeBufferSize / kBufferSize) return;
   std::unique_ptr<char[]> larger(new (std::nothrow) char[kLargeBufferSize + kCopyPadding]);
   if (!larger) return;
   buffer_ = std::move(larger);

@@ -68,9 +68,10 @@ template <std::size_t size>
 class LineWriter {
  public:
   // The sink is handed this many bytes at a time, until the last flush, and
-  // once the buffer has been filled, kLargeBufferSize at a time: each write
-  // costs the system a fixed part besides the copy, and a million lines make
-  // over 400 MB of outputs, while a file of real size fills less than the
+  // once as many bytes as the large buffer holds have gone out so,
+  // kLargeBufferSize at a time: each write costs the system a fixed part
+  // besides the copy, and a million lines make over 400 MB of outputs, while
+  // the outputs of a file of real size (a few hundred kB at most) keep to the
   // small buffer, whose pages are fewer to touch (see bench/README.md).
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr std::size_t kLargeBufferSize = 1 << 18;
@@ -161,6 +162,7 @@ class LineWriter {
   // kCopyPadding spare bytes for the block copies of padded texts.
   char* next_;
   char* end_;
+  std::size_t fullFlushes_ = 0;  // of the small buffer
 };
 
 }  // namespace quillstem

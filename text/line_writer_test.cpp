@@ -241,25 +241,26 @@ TEST(LineWriterTest, PutLineTakesTheRoomWhereItsBoundFits) {
   EXPECT_EQ(sink.All(), std::string(LineWriter::kBufferSize - 20, 'x') + "01234567890123456789");
 }
 
-// A writer that fills its buffer goes on with the larger one: the sink gets
-// the small buffer's bytes once, then the large one's at a time, every byte
-// in order.
-TEST(LineWriterTest, AFilledBufferMakesWayForALargerOne) {
+// A writer whose small buffer has filled up as many bytes as the large one
+// holds goes on with the large one: the sink gets the small buffer's bytes
+// that many times, then the large one's at a time, every byte in order.
+TEST(LineWriterTest, OutputsOfManyBuffersMakeWayForALargerOne) {
+  constexpr std::size_t kSmallFlushes = LineWriter::kLargeBufferSize / LineWriter::kBufferSize;
   RecordingSink sink;
   std::string expected;
   {
     LineWriter writer(sink);
-    for (std::size_t i = 0; expected.size() < LineWriter::kBufferSize + 2 * LineWriter::kLargeBufferSize + 7; ++i) {
+    for (std::size_t i = 0; expected.size() < 3 * LineWriter::kLargeBufferSize + 7; ++i) {
       const std::string line = "line " + std::to_string(i);
       writer.WriteLine(line);
       expected += line + "\r\n";
     }
     writer.Flush();
   }
-  ASSERT_EQ(sink.calls.size(), 4u);
-  EXPECT_EQ(sink.calls[0].size(), LineWriter::kBufferSize);
-  EXPECT_EQ(sink.calls[1].size(), LineWriter::kLargeBufferSize);
-  EXPECT_EQ(sink.calls[2].size(), LineWriter::kLargeBufferSize);
+  ASSERT_EQ(sink.calls.size(), kSmallFlushes + 3);
+  for (std::size_t i = 0; i < kSmallFlushes; ++i) EXPECT_EQ(sink.calls[i].size(), LineWriter::kBufferSize) << i;
+  EXPECT_EQ(sink.calls[kSmallFlushes].size(), LineWriter::kLargeBufferSize);
+  EXPECT_EQ(sink.calls[kSmallFlushes + 1].size(), LineWriter::kLargeBufferSize);
   EXPECT_EQ(sink.All(), expected);
 }
 
