@@ -121,6 +121,19 @@ constexpr bool IsInlineBlank(char code) {
 // 0x2E with that bit set.
 constexpr bool IsCutCode(char code) { return (code | 0x04) == '.'; }
 
+// The runs of name codes after a "." or a "*", and those codes, that follow
+// the `length` codes of a raw name at `at` already copied to `out`; returns
+// the raw name's whole length. Out of line: in the walk's loop, the setting
+// up of its copy cost every parameter, most of which have no such code.
+[[gnu::noinline]] std::size_t CopyCutRuns(const char* at, const char* end, char* out, std::size_t length) {
+  while (at + length < end && IsCutCode(at[length])) {
+    out[length] = at[length];
+    ++length;
+    length += CopyName(at + length, end, out + length).length;
+  }
+  return length;
+}
+
 // ---- Type words ----
 
 // A suffix code's type word with its colon, copied as one block, and the
@@ -404,12 +417,7 @@ bool PlainWalk::AnyNameTakenByWrapper() const {
 std::size_t PlainWalk::CopyRawName(Name& name) {
   name = CopyName(at_, end_, out_);
   const std::size_t firstRun = name.length;
-  for (std::size_t length = name.length; at_ + length < end_ && IsCutCode(at_[length]);) {
-    out_[length] = at_[length];
-    ++length;
-    length += CopyName(at_ + length, end_, out_ + length).length;
-    name.length = length;
-  }
+  if (at_ + firstRun < end_ && IsCutCode(at_[firstRun])) name.length = CopyCutRuns(at_, end_, out_, firstRun);
   return firstRun;
 }
 

@@ -35,11 +35,14 @@ class PointerTypeIndex {
   PointerTypeIndex(const PointerTypeIndex&) = delete;
   PointerTypeIndex& operator=(const PointerTypeIndex&) = delete;
 
-  // The name's HashCodes, its high half the tag a slot keeps: every code
+  // A hash of the name, its high half the tag a slot keeps: every code
   // counts, so that no names that differ only in codes a partial hash leaves
   // out can pile up in one run of slots (pointer types share their first
-  // codes, "LPD...", and often differ in a digit only).
-  static std::uint64_t Hash(PaddedText name) { return HashCodes(name) & kTagBits; }
+  // codes, "LPD...", and often differ in a digit only). HashEnds reads every
+  // code of a name of up to 16, as most are, in fewer steps than HashCodes.
+  static std::uint64_t Hash(PaddedText name) {
+    return (name.size() <= 16 ? HashEnds(name) : HashCodes(name)) & kTagBits;
+  }
 
   // The first slot a name of hash `hash` is looked for in, for prefetching.
   const std::uint64_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }

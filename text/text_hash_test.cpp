@@ -74,6 +74,15 @@ TEST(HashEndsTest, FirstAndLastCodesAndTheLengthCount) {
   }
   for (std::size_t size = 0; size < name.size(); ++size) hashes.insert(HashEnds(name.substr(0, size)));
   EXPECT_EQ(hashes.size(), 1 + 4 + name.size());
+  // Up to 16 codes, every code counts (the pointer types' table relies on it).
+  const std::string shorter = name.substr(0, 16);
+  std::set<std::uint64_t> highs = {HashEnds(shorter) >> 32};
+  for (std::size_t at = 0; at < shorter.size(); ++at) {
+    std::string other = shorter;
+    other[at] = static_cast<char>(other[at] ^ 1);
+    highs.insert(HashEnds(other) >> 32);
+  }
+  EXPECT_EQ(highs.size(), 1 + shorter.size());
 }
 
 }  // namespace
