@@ -211,11 +211,20 @@ class NameWatch {
   Word repeated_ = 0;
 };
 
+// Rule 3's test for a string result's parameters (NeedsGluePrefix), made
+// once the line is read, which costs the other lines nothing: the names its
+// wrapper cannot pass on take the prefix too.
+bool AnyNameTakenByWrapper(std::span<const Parameter> params) {
+  return std::any_of(params.begin(), params.end(),
+                     [](const Parameter& param) { return IsTakenByWrapper(param.name()); });
+}
+
 // Whether two named positions have the same name: where none has, rule 4
 // changes nothing and the walk's names are final. The watch above leaves
 // few lines to this, which compares at most 16 names pairwise where the
-// full rules took several times as long.
-bool AnyRepeatedName(std::span<const Parameter> params) {
+// full rules took several times as long. Out of line: inlined, its loop
+// took registers from the walk's own.
+[[gnu::noinline]] bool AnyRepeatedName(std::span<const Parameter> params) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     const TextView name = params[i].name();
     if (name.empty()) continue;
@@ -341,7 +350,6 @@ class PlainWalk {
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
   bool WriteName(char* param, const Name& copied, bool blankBeside);
-  bool AnyNameTakenByWrapper() const;
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   FunctionList& list_;
@@ -383,13 +391,6 @@ bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstW
     if (at_ == end_) return false;
   }
   return *at_++ == '(' && at_ != end_;
-}
-
-// Rule 3's test for a string result's parameters (NeedsGluePrefix), made
-// once the line is read, which costs the other lines nothing: the names its
-// wrapper cannot pass on take the prefix too.
-bool PlainWalk::AnyNameTakenByWrapper() const {
-  return std::any_of(params_, params_ + count_, [](const Parameter& param) { return IsTakenByWrapper(param.name()); });
 }
 
 // The parameters up to the first ")". The list between the brackets loses
@@ -525,7 +526,7 @@ bool PlainWalk::ReachColon() {
 
 [[gnu::always_inline]] inline std::size_t PlainWalk::Finish() {
   if (!ReachColon()) return 0;
-  if (resultType_ == TypeRow::kString && AnyNameTakenByWrapper()) return 0;
+  if (resultType_ == TypeRow::kString && AnyNameTakenByWrapper({params_, count_})) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;
