@@ -19,9 +19,10 @@ bool IsLibraryLine(TextView trimmed) {
 }
 
 // Whether a line that starts with the code may be a plain function line: it
-// is no comment or library line, or starts with blanks, after which the walk
-// itself wants a name.
-bool MayStartPlainLine(char code) { return code != ';' && ToLowerCase(code) != '.' && code != '\n'; }
+// is no comment or library line, and not empty (a line feed or a zero byte,
+// which ends a line as one does), or starts with blanks, after which the
+// walk itself wants a name.
+bool MayStartPlainLine(char code) { return code != ';' && ToLowerCase(code) != '.' && code != '\n' && code != '\0'; }
 
 // The library name is checked but not kept: the glue always loads the same DLL.
 // The closing quote is searched from two characters after the opening one, so
