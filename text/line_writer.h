@@ -70,9 +70,9 @@ class LineWriter {
   // The sink is handed this many bytes at a time, until the last flush, and
   // once as many bytes as the large buffer holds have gone out so,
   // kLargeBufferSize at a time: each write costs the system a fixed part
-  // besides the copy, and a million lines make over 400 MB of outputs, while
-  // the outputs of a file of real size (a few hundred kB at most) keep to the
-  // small buffer, whose pages are fewer to touch (see bench/README.md).
+  // besides the copy, which large outputs pay for every write, while the
+  // outputs of a file of real size keep to the small buffer, whose pages are
+  // fewer to touch (see bench/README.md).
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr std::size_t kLargeBufferSize = 1 << 18;
 
