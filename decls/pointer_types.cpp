@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <memory_resource>
 #include <new>
@@ -15,37 +16,40 @@ namespace quillstem {
 namespace {
 
 // Open addressing over a number of slots fixed at the start, twice the
-// records at least: a slot holds a record's index and the high half of its
-// name's hash, which tells nearly every other name apart without reading
-// the record.
+// records at least: a slot of 32 bits holds a record's index plus one in its
+// low bits, as many as the count of records needs, and in the rest a tag
+// from its name's hash, which tells nearly every other name apart without
+// reading the record. Half the bytes of a slot of 64 bits are half the
+// memory to zero and to fetch.
 class PointerTypeIndex {
  public:
   // The slots come from the memory the records live in, which gives a
   // large block as huge pages where the system has them, and are zeroed
   // at once: slots left to fresh zero pages (calloc's) were faulted in twice
-  // each, read before they were written, 8,000 faults at a million records.
+  // each, read before they were written.
   explicit PointerTypeIndex(std::size_t records)
       : size_(std::bit_ceil(std::max<std::size_t>(2 * records, 64))),
         mask_(size_ - 1),
+        recordBits_(static_cast<std::uint32_t>((std::uint64_t{1} << std::bit_width(records)) - 1)),
         memory_(*std::pmr::get_default_resource()),
-        slots_(static_cast<std::uint64_t*>(memory_.allocate(size_ * sizeof(std::uint64_t), alignof(std::uint64_t)))) {
-    std::fill_n(slots_, size_, std::uint64_t{0});
+        slots_(static_cast<std::uint32_t*>(memory_.allocate(size_ * sizeof(std::uint32_t), alignof(std::uint32_t)))) {
+    assert(records < (std::uint64_t{1} << 32));
+    std::fill_n(slots_, size_, std::uint32_t{0});
   }
-  ~PointerTypeIndex() { memory_.deallocate(slots_, size_ * sizeof(std::uint64_t), alignof(std::uint64_t)); }
+  ~PointerTypeIndex() { memory_.deallocate(slots_, size_ * sizeof(std::uint32_t), alignof(std::uint32_t)); }
   PointerTypeIndex(const PointerTypeIndex&) = delete;
   PointerTypeIndex& operator=(const PointerTypeIndex&) = delete;
 
-  // A hash of the name, its high half the tag a slot keeps: every code
-  // counts, so that no names that differ only in codes a partial hash leaves
-  // out can pile up in one run of slots (pointer types share their first
-  // codes, "LPD...", and often differ in a digit only). HashEnds reads every
-  // code of a name of up to 16, as most are, in fewer steps than HashCodes.
-  static std::uint64_t Hash(PaddedText name) {
-    return (name.size() <= 16 ? HashEnds(name) : HashCodes(name)) & kTagBits;
-  }
+  // A hash of the name, its high half the first slot and its low half the
+  // tag: every code counts, so that no names that differ only in codes a
+  // partial hash leaves out can pile up in one run of slots (pointer types
+  // share their first codes, "LPD...", and often differ in a digit only).
+  // HashEnds reads every code of a name of up to 16, as most are, in fewer
+  // steps than HashCodes.
+  static std::uint64_t Hash(PaddedText name) { return name.size() <= 16 ? HashEnds(name) : HashCodes(name); }
 
   // The first slot a name of hash `hash` is looked for in, for prefetching.
-  const std::uint64_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }
+  const std::uint32_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }
 
   // The record that has `name` (of hash `hash`), or the free slot where it
   // goes: `found` tells which.
@@ -55,25 +59,27 @@ class PointerTypeIndex {
     std::uint32_t record;
   };
   Slot Find(PaddedText name, std::uint64_t hash, const FunctionList& list) const {
+    const std::uint32_t tag = TagOf(hash);
     for (std::size_t at = HomeOf(hash);; at = (at + 1) & mask_) {
-      const std::uint64_t entry = slots_[at];
+      const std::uint32_t entry = slots_[at];
       if (entry == 0) return {at, false, 0};
-      const auto record = static_cast<std::uint32_t>(entry) - 1u;
-      if ((entry & kTagBits) == hash && list[record].glue.pointerType() == name.view()) return {at, true, record};
+      const std::uint32_t record = (entry & recordBits_) - 1u;
+      if ((entry & ~recordBits_) == tag && list[record].glue.pointerType() == name.view()) return {at, true, record};
     }
   }
   void Add(Slot slot, std::uint64_t hash, std::size_t record) {
-    slots_[slot.at] = hash | (static_cast<std::uint64_t>(record) + 1u);
+    slots_[slot.at] = TagOf(hash) | (static_cast<std::uint32_t>(record) + 1u);
   }
 
  private:
-  static constexpr std::uint64_t kTagBits = 0xFFFFFFFF00000000u;
   std::size_t HomeOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> 32) & mask_; }
+  std::uint32_t TagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash) & ~recordBits_; }
 
   std::size_t size_;
   std::size_t mask_;
+  std::uint32_t recordBits_;  // the bits of a slot that hold a record's index plus one
   std::pmr::memory_resource& memory_;
-  std::uint64_t* slots_;
+  std::uint32_t* slots_;
 };
 
 // Rare: the record's pointer type with "_" and its position appended until
