@@ -195,9 +195,9 @@ char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::s
 class NameWatch {
  public:
   void See(TextView name) {
-    // The length spreads names of one first letter (x, y and z have few
-    // first codes between them; most names start with a lower-case letter)
-    // over the 64 bits.
+    // Most names start with a lower-case letter, which leaves the first
+    // code alone 26 of the 64 bits; the length spreads names of one first
+    // letter over others.
     const std::size_t key = static_cast<unsigned char>(name.front()) + 7 * name.size();
     const Word bit = Word{1} << (key & 63u);
     repeated_ |= firstCodes_ & bit;
