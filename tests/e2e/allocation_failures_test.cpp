@@ -47,6 +47,10 @@ struct Scenario {
   bool earlierOutputs = true;
   // A folder holds the glue source's name, so that it cannot be opened.
   bool glueNameTaken = false;
+  // Only the run's last this many allocations are failed (0: every one): a
+  // run long enough for its outputs to take the writers' larger buffers
+  // makes too many to fail each, and its writing comes last.
+  unsigned long long onlyLast = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
@@ -177,7 +181,10 @@ TEST_P(AllocationFailures, EachFailedAllocationEndsTheRunAsMemoryRunningOut) {
   Progress moduleBefore;
   std::size_t saidBefore = 0;
   unsigned long long outOfMemory = 0;
-  for (unsigned long long failing = 1; failing <= counted.asked && !HasFailure(); ++failing) {
+  const Scenario& scenario = GetParam();
+  const unsigned long long first =
+      scenario.onlyLast == 0 || scenario.onlyLast >= counted.asked ? 1 : counted.asked - scenario.onlyLast + 1;
+  for (unsigned long long failing = first; failing <= counted.asked && !HasFailure(); ++failing) {
     SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(counted.asked) + " failed");
     AllocationReport report;
     const Outcome outcome = RunFailing(sandbox, failing, report);
@@ -221,7 +228,17 @@ TEST_P(AllocationFailures, EachFailedAllocationEndsTheRunAsMemoryRunningOut) {
     moduleBefore = *module;
   }
   // Most allocations cannot be done without.
-  EXPECT_GT(outOfMemory, counted.asked / 2);
+  EXPECT_GT(outOfMemory, (counted.asked - first + 1) / 2);
+}
+
+// Lines enough for outputs that take the writers' larger buffers.
+std::string ManyDeclarations() {
+  std::string text = ".lib \"quillstem.dll\"\r\n";
+  for (int i = 0; i < 1500; ++i) {
+    const std::string n = std::to_string(i);
+    text += "dxSetValue" + n + "%(handle%, value#, name$):\"dSetValue" + n + "\"\r\n";
+  }
+  return text;
 }
 
 std::vector<Scenario> Scenarios() {
@@ -235,6 +252,9 @@ std::vector<Scenario> Scenarios() {
       {.name = "NoDeclarationsFile", .declarations = std::nullopt},
       // A line for the output that failed to open, the other one open.
       {.name = "GlueSourceCannotBeOpened", .declarations = example, .glueNameTaken = true},
+      // Outputs long enough that the writers go on with larger buffers,
+      // which they can do without.
+      {.name = "LargeOutputs", .declarations = ManyDeclarations(), .onlyLast = 300},
   };
 }
 
