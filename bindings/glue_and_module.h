@@ -1,8 +1,6 @@
 // The output phase: both files written side by side, record by record.
 #pragma once
 
-#include <optional>
-
 #include "decls/function_list.h"
 #include "text/line_writer.h"
 

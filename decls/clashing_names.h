@@ -47,10 +47,10 @@ inline bool PassesFilter(const ClashingNameTable& table, std::uint64_t hash) {
 // Every name of a record is looked up, nearly always in vain: the first two
 // codes rule most names out inline, and the last code and the length most of
 // the rest, which share their first codes with a listed name (name and
-// namespace, scale and scr1); the filter, by the name's hash, nearly all
-// that are left. What passes takes, each table being at most half full, one
-// or two probes from the same hash. A padded name (the walk's) is hashed a
-// whole word at a time.
+// namespace, scale and scr1); the filter, by the name's HashEnds, nearly
+// all that are left. What passes takes the full HashCodes and, each table
+// being at most half full, one or two probes. A padded name (the walk's) is
+// hashed a whole word at a time.
 template <typename Name>
 [[gnu::always_inline]] inline bool IsIn(const ClashingNameTable& table, Name name, std::size_t pair) {
   if (table.firstPairs[pair] == 0) return false;

@@ -16,8 +16,8 @@ struct ClashingNameTable {
   // In byte order.
   std::span<const TextView> names;
   // Open addressing over a power-of-two number of slots, probed from the
-  // low bits of the name's HashCodes onwards: 0 is a free slot, any other value the index
-  // into `names` plus one.
+  // low bits of the name's HashCodes onwards: 0 is a free slot, any other
+  // value the index into `names` plus one.
   std::span<const std::uint32_t> slots;
   // One byte per pair of first codes, a byte rather than a bit so that the
   // test is one load: byte (a | b << 8) is 1 when a name starts with a and
@@ -29,9 +29,10 @@ struct ClashingNameTable {
   // is set when a name of that length ends with c.
   std::span<const std::uint32_t> lastCodes;
   // A filter of 16 bits or more per name, a power of two of them: each name
-  // sets the two bits that the low and the high half of its HashEnds pick. The two tests above let through many
-  // ordinary names that share a listed name's first codes, last code and length (enable, RenderStream), which this
-  // rules out before a probe.
+  // sets the two bits that the low and the high half of its HashEnds pick.
+  // The two tests above let through many ordinary names that share a listed
+  // name's first codes, last code and length (enable, RenderStream), which
+  // this rules out before a probe.
   std::span<const std::uint64_t> filter;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/fatal_error.h"
 #include "decls/buildable_names.h"

@@ -1,6 +1,7 @@
 #include "decls/reader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "decls/parser.h"
 #include "decls/plain_declaration.h"

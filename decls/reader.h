@@ -1,7 +1,6 @@
 // Walks the declarations file and decides which lines become records.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "decls/function_list.h"
