@@ -43,21 +43,36 @@ Word LoadBefore(const char* at, const char* end) {
   return LoadWord(end - kWordSize) >> (8 * (kWordSize - left));
 }
 
-// The codes a name stops at: every code but the ASCII letters, digits and
-// "_", which are all a name may hold (the colon that ends the declaration,
-// blanks, brackets, suffixes, "." and "*", and the zero bytes past the
-// text's end among them). Each test is made on the low seven bits of a
-// byte, where adding the range's bounds never carries into the next byte,
-// so every flag is exact; codes from 128 on are flagged by their high bit.
-Word FlagStops(Word word) {
-  constexpr Word kHigh = 0x8080808080808080u;
-  constexpr Word kOnes = 0x0101010101010101u;
-  const Word low = word & ~kHigh;
-  const Word folded = low | kOnes * 0x20;  // "A" to "Z" become "a" to "z"
-  const Word letters = (folded + kOnes * (0x80 - 'a')) & ~(folded + kOnes * (0x80 - 'z' - 1));
-  const Word digits = (low + kOnes * (0x80 - '0')) & ~(low + kOnes * (0x80 - '9' - 1));
-  const Word notUnderscore = (low ^ kOnes * '_') + kOnes * 0x7F;
-  return (word | (~(letters | digits) & notUnderscore)) & kHigh;
+// Names are read sixteen codes at a time, in a vector of the compiler's
+// vector extension: one SSE2 register on x86-64, where a name of up to 15
+// codes (nearly every one) is told by a handful of vector operations, where
+// 64-bit words needed a dozen for every eight codes. The vectors stay inside
+// one function: passed or returned, they would take another calling
+// convention where the target has no vector registers (32-bit x86).
+constexpr std::size_t kBlockSize = 16;
+
+// Copies the sixteen codes at `codes` to `out`; returns where the first
+// code that stops a name stands among them, or 16 where none does. A name
+// holds the ASCII letters, digits and "_"; every other code stops it: the
+// colon that ends the declaration, blanks, brackets, suffixes, "." and "*",
+// the codes from 128 on and the zero bytes past the text's end among them.
+[[gnu::always_inline]] inline std::size_t CopyBlockToStop(const char* codes, char* out) {
+  using Block = unsigned char __attribute__((vector_size(kBlockSize)));
+  using SignedBlock = signed char __attribute__((vector_size(kBlockSize)));
+  using Halves = std::uint64_t __attribute__((vector_size(kBlockSize)));
+  Block block;
+  std::memcpy(&block, codes, kBlockSize);
+  std::memcpy(out, &block, kBlockSize);
+  // A range of codes is moved to the bottom of the signed bytes, where one
+  // signed comparison (which SSE2 has, unlike an unsigned one) tells it;
+  // "A" to "Z" are folded onto "a" to "z" first.
+  const auto letters = reinterpret_cast<SignedBlock>((block | 0x20) + (0x80 - 'a')) < -0x80 + ('z' - 'a' + 1);
+  const auto digits = reinterpret_cast<SignedBlock>(block + (0x80 - '0')) < -0x80 + ('9' - '0' + 1);
+  const auto underscores = reinterpret_cast<SignedBlock>(block) == '_';
+  const auto nameCodes = reinterpret_cast<Halves>(letters | digits | underscores);
+  if (const Word stops = ~nameCodes[0]; stops != 0) return FirstFlaggedByte(stops);
+  if (const Word stops = ~nameCodes[1]; stops != 0) return kWordSize + FirstFlaggedByte(stops);
+  return kBlockSize;
 }
 
 struct Name {
@@ -65,17 +80,32 @@ struct Name {
   Word firstWord;  // its first eight codes and whatever follows them
 };
 
-// Copies the name at `at` to `out` a word at a time. Up to a word beyond the
-// name is written too.
-[[gnu::always_inline]] inline Name CopyName(const char* at, const char* end, char* out) {
-  const Word first = LoadBefore(at, end);
-  StoreWord(out, first);
-  if (const Word stops = FlagStops(first)) return {FirstFlaggedByte(stops), first};
-  for (std::size_t length = kWordSize;; length += kWordSize) {
-    const Word word = LoadBefore(at + length, end);
-    StoreWord(out + length, word);
-    if (const Word stops = FlagStops(word)) return {length + FirstFlaggedByte(stops), first};
+// The rest of a name from `length` codes on, as CopyName copies it: for a
+// name of 16 codes or more, or one that ends less than a block before `end`,
+// whose last block is read from a copy with zero bytes after the codes.
+[[gnu::noinline]] std::size_t CopyNameFrom(const char* at, const char* end, char* out, std::size_t length) {
+  for (;; length += kBlockSize) {
+    const auto left = static_cast<std::size_t>(end - (at + length));
+    char padded[kBlockSize] = {};
+    if (left < kBlockSize) std::memcpy(padded, at + length, left);
+    const char* const codes = left < kBlockSize ? padded : at + length;
+    if (const std::size_t stop = CopyBlockToStop(codes, out + length); stop != kBlockSize) return length + stop;
   }
+}
+
+// Copies the name at `at` to `out` a block at a time. Up to a block beyond
+// the name is written too. Nearly every name is shorter than a block and
+// more than a block away from `end`: one load and one store.
+[[gnu::always_inline]] inline Name CopyName(const char* at, const char* end, char* out) {
+  if (end - at < static_cast<std::ptrdiff_t>(kBlockSize)) [[unlikely]] {
+    const std::size_t length = CopyNameFrom(at, end, out, 0);
+    return {length, LoadWord(out)};
+  }
+  const std::size_t stop = CopyBlockToStop(at, out);
+  const Word first = LoadWord(at);
+  if (stop != kBlockSize) [[likely]]
+    return {stop, first};
+  return {CopyNameFrom(at, end, out, kBlockSize), first};
 }
 
 // Whether the `size` codes at `line`, which end before `end`, are those of
@@ -327,7 +357,7 @@ class PlainWalk {
         // needs a bound.
         end_(at_ + std::min(text.size(), kLongestPlainLine)),
         // Each code the walk may see becomes at most a 14-code type word,
-        // and every copy may run a word and a half beyond its end; the glue's
+        // and every copy may run a block beyond its end; the glue's
         // names, as long as the name and the line's rest and a few more,
         // fit in what is left.
         roomSize_(2 * kWordSize * static_cast<std::size_t>(end_ - at_) + 4 * kWordSize),
