@@ -92,6 +92,20 @@ constexpr CParameterHeads kCParameterHeads = [] {
   return heads;
 }();
 
+// What starts a typedef line, by its result's row: "BBDECL typedef ", the
+// row's C type and " (__stdcall *", joined when compiling, as the heads
+// above are.
+constexpr std::size_t kTypedefHeadBlock = 48;
+using TypedefHead = PaddedJoin<kTypedefHeadBlock>;
+
+constexpr std::array<TypedefHead, kTypeWords.size()> kTypedefHeads = [] {
+  std::array<TypedefHead, kTypeWords.size()> heads;
+  for (std::size_t row = 0; row < kTypeWords.size(); ++row) {
+    heads[row] = TypedefHead({"BBDECL typedef ", kTypeWords[row].cResult.view(), " (__stdcall *"});
+  }
+  return heads;
+}();
+
 // " int a,float b" for a:Int and b:Float; nothing when there is none. The
 // record has its C types (hasCTypes). The name, a part of the record's text,
 // is padded.
@@ -121,49 +135,60 @@ void PutArgumentNames(Out& out, std::span<const Parameter> mparams) {
 // The pointer variable is the function's name unless that names something of
 // <windows.h>, which a Monkey build includes before this file: then it is
 // the native name, written as this prefix and the function's name. The
-// prefix is taken from a padded copy, so that it is written as one block
-// whether or not it is empty.
-constexpr PaddedLiteral kPaddedNativePrefix("qs_");
-static_assert(kPaddedNativePrefix.text() == GlueNames::kNativePrefix);
-
-ShortPaddedText VariablePrefix(const FunctionData& record) {
-  // The flag times the length, which the compiler keeps as one number,
-  // where a choice between the two lengths became a few instructions at each
-  // of the three places the prefix is written.
-  return kPaddedNativePrefix.Short(static_cast<std::size_t>(record.glue.hasNativeName) *
-                                   GlueNames::kNativePrefix.size());
+// prefix ends each fixed text that a variable follows (LiteralWithoutEnd),
+// and is dropped from it where the variable has no prefix: one piece for
+// both.
+std::size_t DroppedPrefix(const FunctionData& record) {
+  // The flag times the length, which the compiler keeps as one number.
+  return static_cast<std::size_t>(!record.glue.hasNativeName) * GlueNames::kNativePrefix.size();
 }
 
-// A symbol's head is "d" or nothing (SymbolPieces), taken from a padded copy
-// so that it is written as one block whatever its length.
-constexpr PaddedLiteral kPaddedSymbolHead("d");
+template <std::size_t size>
+constexpr bool EndsWithPrefix(const char (&literal)[size]) {
+  return TextView(literal, size - 1).ends_with(GlueNames::kNativePrefix);
+}
 
-ShortPaddedText SymbolHead(const SymbolPieces& symbol) { return kPaddedSymbolHead.Short(symbol.head.size()); }
+// A symbol's head is "d" or nothing (SymbolPieces); it ends the fixed text
+// before the symbol in the same way.
+constexpr TextView kSymbolHead = "d";
+
+std::size_t DroppedHead(const SymbolPieces& symbol) { return kSymbolHead.size() - symbol.head.size(); }
+
+template <std::size_t size>
+constexpr bool EndsWithHead(const char (&literal)[size]) {
+  return TextView(literal, size - 1).ends_with(kSymbolHead);
+}
 
 // The seven lines of a record's lookup, in one call: one check for room in
 // the buffer instead of seven, and each run of fixed text between the names
 // copied as one piece (half as many pieces as line by line). The line end
 // that WriteLine adds is the empty seventh line.
 void WriteLookup(LineWriter& file, const FunctionData& record) {
+  static constexpr char kAssign[] = "\t\tqs_";
+  static constexpr char kCall[] = ")GetProcAddress ((HMODULE)QS_DLL, \"d";
+  static constexpr char kTest[] =
+      "\");\r\n"
+      "\r\n"
+      "\t\tif (qs_";
+  static constexpr char kReport[] =
+      " == NULL)\r\n"
+      "\t\t{\r\n"
+      "\t\t\tcout << \"Function ";
+  static constexpr char kQuoted[] = " (\\\"d";
+  static constexpr char kEnd[] =
+      "\\\") declared but not found in DLL!\\n\";\r\n"
+      "\t\t}\r\n";
+  static_assert(EndsWithPrefix(kAssign) && EndsWithPrefix(kTest) && EndsWithHead(kCall) && EndsWithHead(kQuoted));
   // The names are texts of the list's arena and the symbol's tail a part of
-  // one, all padded, as is the symbol's head.
+  // one, all padded.
   const SymbolPieces symbol = record.symbol();
-  const ShortPaddedText symbolHead = SymbolHead(symbol);
-  const ShortPaddedText prefix = VariablePrefix(record);
+  const std::size_t prefix = DroppedPrefix(record);
+  const std::size_t head = DroppedHead(symbol);
   const PaddedText fname = record.fname;
   const PaddedText symbolTail = symbol.tail;
-  file.WriteLine("\t\t", prefix, fname, " = (", record.glue.pointerType(), ")GetProcAddress ((HMODULE)QS_DLL, \"",
-                 symbolHead, symbolTail,
-                 "\");\r\n"
-                 "\r\n"
-                 "\t\tif (",
-                 prefix, fname,
-                 " == NULL)\r\n"
-                 "\t\t{\r\n"
-                 "\t\t\tcout << \"Function ",
-                 fname, " (\\\"", symbolHead, symbolTail,
-                 "\\\") declared but not found in DLL!\\n\";\r\n"
-                 "\t\t}\r\n");
+  file.WriteLine(LiteralWithoutEnd{kAssign, prefix}, fname, " = (", record.glue.pointerType(),
+                 LiteralWithoutEnd{kCall, head}, symbolTail, LiteralWithoutEnd{kTest, prefix}, fname, kReport, fname,
+                 LiteralWithoutEnd{kQuoted, head}, symbolTail, kEnd);
 }
 
 // The wrapper takes the parameters of the function's typedef and calls
@@ -173,7 +198,9 @@ void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
   const PaddedText fname = record.fname;
   file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
   PutCParameters(file, record.mparams);
-  file.Put(" )\r\n{\r\n\treturn qs_String (::", VariablePrefix(record), fname, " (");
+  static constexpr char kCall[] = " )\r\n{\r\n\treturn qs_String (::qs_";
+  static_assert(EndsWithPrefix(kCall));
+  file.Put(LiteralWithoutEnd{kCall, DroppedPrefix(record)}, fname, " (");
   PutArgumentNames(file, record.mparams);
   file.Put("));\r\n}\r\n");
 }
@@ -212,27 +239,27 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 // A type without a C mapping is reported before anything of the line is
 // written, the result's first, then the parameters' from left to right.
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
-  static constexpr char kHead[] = "BBDECL typedef ";
-  static constexpr char kPointer[] = " (__stdcall *";
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
   if (!record.hasCTypes) ThrowFirstUnmappedType(record);
   const auto put = [&](auto& out) {
-    out.Put(kHead, TypeWordOf(record.resultType).cResult, kPointer, record.glue.pointerType(), kOpen);
+    out.Put(kTypedefHeads[static_cast<std::size_t>(record.resultType)].Block(), record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);
     out.Put(kClose);
   };
   // Per parameter, PutCParameters writes a separator, a type, a blank and a
   // name shorter than the parameter's text.
-  const std::size_t fixedBytes =
-      sizeof kHead + kLongestCType + sizeof kPointer + record.glue.pointerType().size() + sizeof kOpen + sizeof kClose;
+  const std::size_t fixedBytes = kTypedefHeadBlock + record.glue.pointerType().size() + sizeof kOpen + sizeof kClose;
   file.PutLine(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType), put);
 }
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
+  static constexpr char kBlankAndPrefix[] = " qs_";
+  static_assert(EndsWithPrefix(kBlankAndPrefix));
   file.WriteLine("");
   for (const FunctionData& record : list)
-    file.WriteLine(record.glue.pointerType(), " ", VariablePrefix(record), record.fname, ";");
+    file.WriteLine(record.glue.pointerType(), LiteralWithoutEnd{kBlankAndPrefix, DroppedPrefix(record)}, record.fname,
+                   ";");
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);

@@ -29,6 +29,10 @@ inline TextView AsPiece(TextView text) { return text; }
 inline TextView AsPiece(PaddedText text) { return text.view(); }
 inline TextView AsPiece(ShortPaddedText text) { return text.view(); }
 inline TextView AsPiece(const char& code) { return {&code, 1}; }
+template <std::size_t block>
+TextView AsPiece(BlockText<block> text) {
+  return text.view();
+}
 template <std::size_t size>
 constexpr TextView AsPiece(const char (&literal)[size]) {
   return {literal, size - 1};
@@ -39,6 +43,11 @@ constexpr TextView AsPiece(const char (&literal)[size]) {
 [[gnu::always_inline]] inline char* CopyPiece(TextView text, char* out) { return CopyShort(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(PaddedText text, char* out) { return CopyPadded(text, out); }
 [[gnu::always_inline]] inline char* CopyPiece(ShortPaddedText text, char* out) { return CopyPadded(text, out); }
+template <std::size_t block>
+[[gnu::always_inline]] inline char* CopyPiece(BlockText<block> text, char* out) {
+  std::memcpy(out, text.data(), block);
+  return out + text.size();
+}
 [[gnu::always_inline]] inline char* CopyPiece(char code, char* out) {
   *out = code;
   return out + 1;
@@ -63,6 +72,27 @@ template <std::size_t size>
     std::memcpy(out + n - kLiteralBlock, literal + n - kLiteralBlock, kLiteralBlock);
     return out + n;
   }
+}
+
+// A literal of which the last `dropped` codes are left out: for a fixed
+// piece that stands or not (a prefix, a head) right after a fixed text, so
+// that both go as one piece. The literal is copied whole, as any literal is,
+// and the cursor put after the codes kept; the codes left out land where the
+// next piece goes, or in the buffer's spare room.
+template <std::size_t size>
+struct LiteralWithoutEnd {
+  const char (&literal)[size];
+  std::size_t dropped;  // at most kCopyPadding
+};
+
+template <std::size_t size>
+constexpr TextView AsPiece(const LiteralWithoutEnd<size>& piece) {
+  return {piece.literal, size - 1 - piece.dropped};
+}
+
+template <std::size_t size>
+[[gnu::always_inline]] inline char* CopyPiece(const LiteralWithoutEnd<size>& piece, char* out) {
+  return CopyPiece(piece.literal, out) - piece.dropped;
 }
 
 class LineWriter {

@@ -196,6 +196,29 @@ TEST(LineWriterTest, EveryKindOfPieceComesOutAsItsBytes) {
   }
 }
 
+// A literal without its end and a joined text are copied as whole blocks
+// and keep only their own codes: what follows overwrites the rest, in the
+// buffer's room and across a flush alike.
+TEST(LineWriterTest, PiecesCopiedAsLargerBlocksKeepOnlyTheirCodes) {
+  static constexpr char kShort[] = "if (qs_";
+  static constexpr char kLong[] = "\");\r\n\r\n\t\tif (0123456789abcdef0123456789qs_";
+  constexpr PaddedJoin<48> kJoined({"BBDECL typedef ", "int", " (__stdcall *"});
+  for (std::size_t before : {std::size_t{0}, LineWriter::kBufferSize - 20}) {
+    for (std::size_t dropped = 0; dropped <= 3; ++dropped) {
+      SCOPED_TRACE(testing::Message() << before << " codes before, " << dropped << " dropped");
+      const std::string filler(before, '.');
+      RecordingSink sink;
+      LineWriter writer(sink);
+      writer.Put(filler, LiteralWithoutEnd{kShort, dropped}, "F", LiteralWithoutEnd{kLong, dropped}, "G",
+                 kJoined.Block(), "H");
+      writer.Flush();
+      const std::string shortKept(kShort, sizeof kShort - 1 - dropped);
+      const std::string longKept(kLong, sizeof kLong - 1 - dropped);
+      EXPECT_EQ(sink.All(), filler + shortKept + "F" + longKept + "G" + "BBDECL typedef int (__stdcall *H");
+    }
+  }
+}
+
 // Literals of more than 32 bytes are copied in 16-byte blocks, the last one
 // overlapping the one before.
 TEST(LineWriterTest, LongLiteralsArriveWhole) {

@@ -118,14 +118,35 @@ class PaddedLiteral {
   char bytes_[kLength + kCopyPadding] = {};
 };
 
-// A short text joined from others when compiling (a table's row made from
-// another table's), kept with kCopyPadding zero bytes after it as a
-// PaddedLiteral is.
+// A text of at most `block` bytes whose storage holds `block` bytes to read
+// from its start: copied as one block of that size, without a test of its
+// length (CopyPadded); the bytes after its end land where the next piece
+// goes, or in the destination's spare room.
+template <std::size_t block>
+class BlockText {
+ public:
+  static_assert(block <= ShortPaddedText::kLongest + kCopyPadding);
+  static constexpr std::size_t kBlock = block;
+
+  constexpr TextView view() const { return {data_, size_}; }
+  constexpr const char* data() const { return data_; }
+  constexpr std::size_t size() const { return size_; }
+
+ private:
+  constexpr BlockText(const char* data, std::size_t size) : data_(data), size_(size) {}
+  template <std::size_t>
+  friend class PaddedJoin;
+
+  const char* data_;
+  std::size_t size_;
+};
+
+// A text joined from others when compiling (a table's row made from another
+// table's), kept with kCopyPadding zero bytes after it as a PaddedLiteral
+// is.
 template <std::size_t capacity>
 class PaddedJoin {
  public:
-  static_assert(capacity <= ShortPaddedText::kLongest);
-
   constexpr PaddedJoin() = default;
   constexpr explicit PaddedJoin(std::initializer_list<TextView> parts) {
     for (TextView part : parts) {
@@ -134,7 +155,11 @@ class PaddedJoin {
     }
   }
 
-  constexpr ShortPaddedText Short() const { return {bytes_, size_}; }
+  constexpr ShortPaddedText Short() const {
+    static_assert(capacity <= ShortPaddedText::kLongest);
+    return {bytes_, size_};
+  }
+  constexpr BlockText<capacity> Block() const { return {bytes_, size_}; }
 
  private:
   char bytes_[capacity + kCopyPadding] = {};
