@@ -17,6 +17,7 @@
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
 #include "text/byte_search.h"
+#include "text/line_reader.h"
 #include "text/padded_text.h"
 
 namespace quillstem {
@@ -598,13 +599,34 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
 
 }  // namespace
 
-std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list) {
+namespace {
+
+[[gnu::always_inline]] inline std::size_t WalkLine(TextView text, FunctionList& list) {
   if (text.size() < kWordSize) return 0;
   PlainWalk walk(text, list);
   if (!walk.ReadHead() || !walk.ReadParameters()) return 0;
   const std::size_t read = walk.Finish();
   if (kCheckFastPath && read != 0) CheckAgainstGeneralRules(text.substr(0, read), list.back());
   return read;
+}
+
+}  // namespace
+
+std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list) { return WalkLine(text, list); }
+
+PlainLines ParsePlainFunctionLines(TextView text, FunctionList& list) {
+  PlainLines lines;
+  for (;;) {
+    const TextView line = text.substr(lines.whole);
+    const std::size_t read = WalkLine(line, list);
+    if (read == 0) return lines;
+    const std::size_t end = LineEndAt(line.data() + read, line.size() - read);
+    if (end == 0) {
+      lines.last = read;
+      return lines;
+    }
+    lines.whole += read + end;
+  }
 }
 
 }  // namespace quillstem

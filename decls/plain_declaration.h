@@ -43,4 +43,13 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // compares a change's outputs with the build before it.
 std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list);
 
+// ParsePlainFunctionLine line after line from the start of `text`, for as
+// long as each line is plain and ends right after what the walk read: one
+// call for a run of lines, whose state stays in registers from line to line.
+struct PlainLines {
+  std::size_t whole = 0;  // the codes of the lines read whole, each with its end (LineEndAt)
+  std::size_t last = 0;   // what ParsePlainFunctionLine read of the line after them
+};
+PlainLines ParsePlainFunctionLines(TextView text, FunctionList& list);
+
 }  // namespace quillstem

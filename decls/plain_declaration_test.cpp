@@ -179,6 +179,34 @@ TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
   EXPECT_THAT(list.back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
 
+// A run of lines: each plain line that ends right after what the walk read
+// is taken whole with its end; the run stops at a line of another shape, or
+// at one with more after its symbol, of which it tells what it read.
+TEST(PlainLineTest, TakesARunOfLinesUpToOneItCannotFinish) {
+  struct Case {
+    TextView text;
+    std::size_t whole;
+    std::size_t last;
+    std::size_t records;  // appended
+  };
+  const Case cases[] = {
+      {"F(a):\"f\"\nG(b):\"g\"\r\nH(c):\"h\"", 19, 8, 3},
+      {"F(a):\"f\"\nG(b):\"g\"\r\n", 19, 0, 2},
+      {"F(a):\"f\"\0G(b):\"g\" ; a comment\nH(c):\"h\"\n"sv, 9, 8, 2},
+      {"F(a):\"f\"\n; comment\nG(b):\"g\"\n", 9, 0, 1},
+      {"F(a):\"f\"\r\r\nG(b):\"g\"\n", 0, 8, 1},
+      {"; comment\nF(a):\"f\"\n", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    FunctionList list;
+    const PlainLines lines = ParsePlainFunctionLines(c.text, list);
+    EXPECT_EQ(lines.whole, c.whole);
+    EXPECT_EQ(lines.last, c.last);
+    EXPECT_EQ(list.size(), c.records);
+  }
+}
+
 // An empty list is a file without functions so far: the walk takes its first
 // line as any other.
 TEST(PlainLineTest, TakesTheFirstFunctionLineToo) {

@@ -53,10 +53,13 @@ std::vector<Text> ReadLines(LineReader& file, FunctionList& list) {
     // else goes the long way, and the walk must give what the long way gives
     // (see plain_declaration.h for the tests that hold the two equal).
     if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
-      if (const std::size_t read = ParsePlainFunctionLine(rest, list); read != 0) {
-        file.SkipLine(read);
+      const PlainLines read = ParsePlainFunctionLines(rest, list);
+      file.SkipLines(read.whole);
+      if (read.last != 0) {
+        file.SkipLine(read.last);
         continue;
       }
+      if (read.whole != 0) continue;
     }
     const TextView line = file.ReadLine();
     if (line.empty()) continue;

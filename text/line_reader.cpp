@@ -15,7 +15,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // one, and the code for that made the usual short scan dearer too.
 constexpr std::size_t kSlack = 16;
 
-constexpr bool IsStop(char code) { return code == '\n' || code == '\0' || code == '\r'; }
+constexpr bool IsStop(char code) { return EndsLine(code) || code == '\r'; }
 
 // Where a line can stop in `bytes`, or `size` when it goes on: its end (a
 // line feed or a zero byte) or a carriage return to be dropped. One scan
@@ -130,13 +130,8 @@ void LineReader::SkipLine(std::size_t count) {
   position_ += count;
   // Most callers stop right before the line's end, which is looked at
   // first.
-  const char* const rest = buffer_.get() + position_;
-  if (position_ < filled_ && (rest[0] == '\n' || rest[0] == '\0')) {
-    position_ += 1;
-    return;
-  }
-  if (position_ + 1 < filled_ && rest[0] == '\r' && rest[1] == '\n') {
-    position_ += 2;
+  if (const std::size_t end = LineEndAt(buffer_.get() + position_, filled_ - position_); end != 0) {
+    position_ += end;
     return;
   }
   if (TakeWholeLine() == kNotWhole) ConsumeLine([](TextView /*piece*/) {});

@@ -19,6 +19,18 @@ class ByteSource {
   virtual std::size_t Read(std::span<char> buffer) = 0;
 };
 
+// The codes that end a line (the reader drops a carriage return besides).
+constexpr bool EndsLine(char code) { return code == '\n' || code == '\0'; }
+
+// How many of the `size` codes at `rest` are the end of a line that was read
+// up to them: its line feed or zero byte, or a carriage return and the line
+// feed after it; 0 where the line goes on, or its end is not in the codes.
+constexpr std::size_t LineEndAt(const char* rest, std::size_t size) {
+  if (size >= 1 && EndsLine(rest[0])) return 1;
+  if (size >= 2 && rest[0] == '\r' && rest[1] == '\n') return 2;
+  return 0;
+}
+
 class LineReader {
  public:
   // `size` is the size the file had when it was opened: the reader consumes
@@ -44,6 +56,9 @@ class LineReader {
   // line feed, a zero byte or a carriage return, and then the rest of their
   // line, its end included, just as ReadLine would.
   void SkipLine(std::size_t count);
+  // Consumes the first `count` bytes of Buffered(), which are whole lines:
+  // each ends as LineEndAt says.
+  void SkipLines(std::size_t count) { position_ += count; }
 
  private:
   // The usual line, whole in the buffer at the read position with no carriage
