@@ -140,9 +140,10 @@ constexpr bool IsInlineBlank(char code) {
 
 // Most lines hold no blank between most of their pieces, and one after a
 // comma: a code above 32, which is no blank, is told by one comparison
-// before the loop.
+// before the loop. `at` is at most `end`, and the code at `end` may be read
+// (the text is padded); the skip stops there whatever it is.
 [[gnu::always_inline]] inline const char* SkipBlanks(const char* at, const char* end) {
-  if (at < end && IsAboveBlanks(*at)) [[likely]]
+  if (IsAboveBlanks(*at)) [[likely]]
     return at;
   while (at < end && IsInlineBlank(*at)) ++at;
   return at;
@@ -349,7 +350,7 @@ struct PlainPosition {
 // what that costs.
 class PlainWalk {
  public:
-  PlainWalk(TextView text, FunctionList& list)
+  PlainWalk(PaddedText text, FunctionList& list)
       : list_(list),
         line_(text.data()),
         at_(text.data()),
@@ -601,7 +602,7 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
 
 namespace {
 
-[[gnu::always_inline]] inline std::size_t WalkLine(TextView text, FunctionList& list) {
+[[gnu::always_inline]] inline std::size_t WalkLine(PaddedText text, FunctionList& list) {
   if (text.size() < kWordSize) return 0;
   PlainWalk walk(text, list);
   if (!walk.ReadHead() || !walk.ReadParameters()) return 0;
@@ -612,12 +613,12 @@ namespace {
 
 }  // namespace
 
-std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list) { return WalkLine(text, list); }
+std::size_t ParsePlainFunctionLine(PaddedText text, FunctionList& list) { return WalkLine(text, list); }
 
-PlainLines ParsePlainFunctionLines(TextView text, FunctionList& list) {
+PlainLines ParsePlainFunctionLines(PaddedText text, FunctionList& list) {
   PlainLines lines;
   for (;;) {
-    const TextView line = text.substr(lines.whole);
+    const PaddedText line = text.From(lines.whole);
     const std::size_t read = WalkLine(line, list);
     if (read == 0) return lines;
     const std::size_t end = LineEndAt(line.data() + read, line.size() - read);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "decls/function_list.h"
+#include "text/padded_text.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -23,13 +24,11 @@ namespace quillstem {
 inline constexpr std::size_t kMaxPlainParameters = 16;
 
 // `text` starts with a line and may go on past its end (the line reader's
-// buffer). For a plain line, appends to `list` the very record
-// that FunctionLineParser::ParseFunctionLine gives for the line's part
-// before its colon and the symbol after it (DeclaredSymbol), and returns how
-// much of the line it has read: past the colon and the symbol, if any, and
-// never past the line's end or a carriage return. For any other line it
-// returns 0 and leaves everything as it was, for the reader to take the
-// line through the general rules.
+// buffer); the walk reads the code after it, which its padding holds. For a plain line, appends to `list` the very
+// record that FunctionLineParser::ParseFunctionLine gives for the line's part before its colon and the symbol after it
+// (DeclaredSymbol), and returns how much of the line it has read: past the colon and the symbol, if any, and never past
+// the line's end or a carriage return. For any other line it returns 0 and leaves everything as it was, for the reader
+// to take the line through the general rules.
 //
 // The walk is the fast path beside the general one, and must give exactly
 // what the general rules give. What holds the two equal: builds with
@@ -41,7 +40,7 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // a byte at a time (every line the general rules'); the fuzzer, which runs
 // every input both ways (tests/fuzz); and tools/compare-builds, which
 // compares a change's outputs with the build before it.
-std::size_t ParsePlainFunctionLine(TextView text, FunctionList& list);
+std::size_t ParsePlainFunctionLine(PaddedText text, FunctionList& list);
 
 // ParsePlainFunctionLine line after line from the start of `text`, for as
 // long as each line is plain and ends right after what the walk read: one
@@ -50,6 +49,6 @@ struct PlainLines {
   std::size_t whole = 0;  // the codes of the lines read whole, each with its end (LineEndAt)
   std::size_t last = 0;   // what ParsePlainFunctionLine read of the line after them
 };
-PlainLines ParsePlainFunctionLines(TextView text, FunctionList& list);
+PlainLines ParsePlainFunctionLines(PaddedText text, FunctionList& list);
 
 }  // namespace quillstem

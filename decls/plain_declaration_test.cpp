@@ -11,6 +11,7 @@
 #include "decls/fast_path_check.h"
 #include "decls/parser.h"
 #include "decls/symbol_names.h"
+#include "text/text_arena.h"
 
 namespace quillstem {
 namespace {
@@ -39,6 +40,18 @@ struct PlainCase {
 
 void PrintTo(const PlainCase& c, std::ostream* os) { *os << ToUtf8(c.line); }
 
+// The walk takes its text padded, as the line reader's buffer is, and reads
+// the code after it.
+class PaddedLine {
+ public:
+  explicit PaddedLine(TextView line) : text_(arena_.Keep({line})) {}
+  operator PaddedText() const { return text_; }  // NOLINT: stands for the line
+
+ private:
+  TextArena arena_;
+  PaddedText text_;
+};
+
 class PlainLineTest : public testing::TestWithParam<PlainCase> {};
 
 // Where the line's end may be looked for: past the colon, and not past the
@@ -52,7 +65,7 @@ TEST_P(PlainLineTest, GivesTheRecordOfTheGeneralRules) {
   const PlainCase& c = GetParam();
   FunctionList list;
   StartList(list);
-  const std::size_t read = ParsePlainFunctionLine(c.line, list);
+  const std::size_t read = ParsePlainFunctionLine(PaddedLine(c.line), list);
   ExpectReadUpToTheLineEnd(c.line, read);
   ASSERT_EQ(list.size(), 2u);
   const FunctionData& record = list.back();
@@ -164,7 +177,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
   for (TextView line : lines) {
     FunctionList list;
     StartList(list);
-    EXPECT_EQ(ParsePlainFunctionLine(line, list), 0u) << ToUtf8(line);
+    EXPECT_EQ(ParsePlainFunctionLine(PaddedLine(line), list), 0u) << ToUtf8(line);
     EXPECT_EQ(list.size(), 1u) << line;
   }
 }
@@ -174,7 +187,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
 TEST(PlainLineTest, ReadsTheLineAloneOutOfLongerText) {
   FunctionList list;
   StartList(list);
-  EXPECT_EQ(ParsePlainFunctionLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n", list), 16u);
+  EXPECT_EQ(ParsePlainFunctionLine(PaddedLine("dxF%(a, b$):\"dF\"\r\nG(c):x\n"), list), 16u);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_THAT(list.back().mparams, testing::ElementsAre("a:Int", "b:CStringNative"));
 }
@@ -200,7 +213,7 @@ TEST(PlainLineTest, TakesARunOfLinesUpToOneItCannotFinish) {
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
     FunctionList list;
-    const PlainLines lines = ParsePlainFunctionLines(c.text, list);
+    const PlainLines lines = ParsePlainFunctionLines(PaddedLine(c.text), list);
     EXPECT_EQ(lines.whole, c.whole);
     EXPECT_EQ(lines.last, c.last);
     EXPECT_EQ(list.size(), c.records);
@@ -211,7 +224,7 @@ TEST(PlainLineTest, TakesARunOfLinesUpToOneItCannotFinish) {
 // line as any other.
 TEST(PlainLineTest, TakesTheFirstFunctionLineToo) {
   FunctionList list;
-  EXPECT_GT(ParsePlainFunctionLine("dxSetValue1%(handle%):\"dSetValue1\"", list), 0u);
+  EXPECT_GT(ParsePlainFunctionLine(PaddedLine("dxSetValue1%(handle%):\"dSetValue1\""), list), 0u);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list.front().fname, "dxSetValue1");
 }
@@ -276,7 +289,7 @@ TEST(PlainLineTest, AgreesWithTheGeneralRulesOnRandomLines) {
     line += ")" + pick(tails) + ":" + pick(symbols) + "\n";
     FunctionList list;
     StartList(list);
-    const std::size_t read = ParsePlainFunctionLine(line, list);
+    const std::size_t read = ParsePlainFunctionLine(PaddedLine(line), list);
     if (read == 0) {
       EXPECT_EQ(list.size(), 1u) << ToUtf8(line);
       continue;

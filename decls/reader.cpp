@@ -52,7 +52,7 @@ std::vector<Text> ReadLines(LineReader& file, FunctionList& list) {
     // the rest after its symbol is searched for the line's end. Everything
     // else goes the long way, and the walk must give what the long way gives
     // (see plain_declaration.h for the tests that hold the two equal).
-    if (const TextView rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
+    if (const PaddedText rest = file.Buffered(); !rest.empty() && MayStartPlainLine(rest.front())) {
       const PlainLines read = ParsePlainFunctionLines(rest, list);
       file.SkipLines(read.whole);
       if (read.last != 0) {

@@ -13,7 +13,8 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // it goes two whole words a step to the end of what was read; what it finds
 // there does not count. Without them a scan's last few bytes went one by
 // one, and the code for that made the usual short scan dearer too.
-constexpr std::size_t kSlack = 16;
+// They are the padding of Buffered()'s text too.
+constexpr std::size_t kSlack = kCopyPadding;
 
 constexpr bool IsStop(char code) { return EndsLine(code) || code == '\r'; }
 
@@ -121,7 +122,7 @@ TextView LineReader::ReadLineInPieces() {
   return line_;
 }
 
-TextView LineReader::Buffered() {
+PaddedText LineReader::Buffered() {
   if (position_ == filled_ && !Refill()) return {};
   return {buffer_.get() + position_, filled_ - position_};
 }

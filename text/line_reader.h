@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "text/padded_text.h"
 #include "text/text.h"
 
 namespace quillstem {
@@ -50,8 +51,9 @@ class LineReader {
   // For a caller that can take a line where it lies: the bytes from the
   // read position to the end of those read so far, at least one unless the
   // file is at its end. They start the next line and often hold all of it
-  // and more. Good until the next call.
-  TextView Buffered();
+  // and more, and are padded as every PaddedText is. Good until the next
+  // call.
+  PaddedText Buffered();
   // Consumes the first `count` bytes of Buffered(), none of which may be a
   // line feed, a zero byte or a carriage return, and then the rest of their
   // line, its end included, just as ReadLine would.

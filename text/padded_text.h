@@ -16,7 +16,7 @@ inline constexpr std::size_t kCopyPadding = 32;
 
 // A text followed, in the same storage, by at least kCopyPadding bytes that
 // may be read. Only storage that keeps such bytes makes one: a TextArena
-// (text/text_arena.h) and a PaddedLiteral. Every part of one is one too,
+// (text/text_arena.h), a PaddedLiteral and the line reader's buffer. Every part of one is one too,
 // since what follows a part is the rest of the text and then its padding.
 // Reads as a TextView.
 class PaddedText {
@@ -55,6 +55,7 @@ class PaddedText {
 
   // The only makers: each owns the bytes after its texts.
   friend class TextArena;
+  friend class LineReader;
   template <std::size_t>
   friend class PaddedLiteral;
 
