@@ -44,22 +44,32 @@ inline TextView SymbolToKeep(PaddedText fname, TextView declaredSymbol) {
 
 inline constexpr TextView kPointerPrefix = "LP";
 // What WritePointerTypeName needs at `out` for the symbol of `fname`: the
-// name, and a word more for the last of the words it is written in.
-constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + 1 + fname.size() + 8; }
+// name, and a block more for the last of the blocks it is written in.
+constexpr std::size_t PointerTypeRoom(TextView fname) { return kPointerPrefix.size() + 1 + fname.size() + 16; }
 
 namespace symbol_detail {
 
-// Upper-cases eight codes below 128 at once: only "a" to "z" change there.
-// No byte carries into the next, since each is below 128.
-constexpr std::uint64_t AsciiUpperCase(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  const std::uint64_t fromA = word + kOnes * (0x80 - 'a');       // high bit: at least "a"
-  const std::uint64_t aboveZ = word + kOnes * (0x80 - 'z' - 1);  // high bit: above "z"
-  const std::uint64_t lower = fromA & ~aboveZ & kOnes * 0x80;
-  return word - (lower >> 2);  // 0x20 off each lower-case letter
+// Upper-cases the sixteen codes at `in` into `out` at once, in a vector of
+// the compiler's vector extension (one SSE2 register on x86-64): only "a" to
+// "z" change. False, with nothing written, where a code is from 128 on,
+// which the code-by-code copy takes. The vectors stay inside the function,
+// as the walk's do (decls/plain_declaration.cpp).
+[[gnu::always_inline]] inline bool UpperCaseBlock(const char* in, char* out) {
+  using Block = unsigned char __attribute__((vector_size(16)));
+  using SignedBlock = signed char __attribute__((vector_size(16)));
+  using Halves = std::uint64_t __attribute__((vector_size(16)));
+  constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
+  Block codes;
+  std::memcpy(&codes, in, sizeof codes);
+  const auto halves = reinterpret_cast<Halves>(codes);
+  if (((halves[0] | halves[1]) & kHighBits) != 0) return false;
+  // "a" to "z" moved to the bottom of the signed bytes, told by one signed
+  // comparison.
+  const auto lower = reinterpret_cast<SignedBlock>(codes + (0x80 - 'a')) < -0x80 + ('z' - 'a' + 1);
+  codes -= reinterpret_cast<Block>(lower) & 0x20;
+  std::memcpy(out, &codes, sizeof codes);
+  return true;
 }
-
-inline constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
 
 char* AppendUpperCase(TextView text, char* out);
 
@@ -76,17 +86,15 @@ inline char* WritePointerTypeHead(const SymbolPieces& symbol, char* out) {
 
 // Writes PointerTypeName, "LP" + the upper-cased symbol name, at `out` for a
 // function whose DllSymbolName is `symbol`, and returns its end. The tail is
-// upper-cased a word at a time, with no care for the bytes past its end
-// (which its padding keeps readable and which the caller's room takes), and
-// code by code when any byte of a word has its high bit set.
+// upper-cased sixteen codes at a time, with no care for the bytes past its
+// end (which its padding keeps readable and which the caller's room takes),
+// and code by code when any code of a block is from 128 on.
 inline char* WritePointerTypeName(const SymbolPieces& symbol, char* out) {
   using namespace symbol_detail;
   char* const name = WritePointerTypeHead(symbol, out);
   const PaddedText tail = symbol.tail;
-  for (std::size_t at = 0; at < tail.size(); at += 8) {
-    const std::uint64_t word = LoadWord(tail.data() + at);
-    if ((word & kHighBits) != 0) return AppendUpperCase(tail, name);
-    StoreWord(name + at, AsciiUpperCase(word));
+  for (std::size_t at = 0; at < tail.size(); at += 16) {
+    if (!UpperCaseBlock(tail.data() + at, name + at)) return AppendUpperCase(tail, name);
   }
   return name + tail.size();
 }

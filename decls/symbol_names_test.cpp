@@ -61,13 +61,16 @@ TEST(SymbolNamesTest, AnUnchangedSymbolIsTheNameItself) {
   EXPECT_EQ(symbol.tail.size(), fname.size());
 }
 
-// Pointer type names are upper-cased a word at a time: across words, with
-// every letter, and code by code where a word holds a code from 128 on.
+// Pointer type names are upper-cased a block at a time: across blocks, with
+// every letter and the codes beside "a" to "z", and code by code where a
+// block holds a code from 128 on (which stays as it is).
 TEST(SymbolNamesTest, PointerTypesOfEveryLength) {
   FunctionList list;
-  for (std::size_t size = 0; size <= 40; ++size) {
+  for (std::size_t size = 0; size <= 80; ++size) {
     std::string name;
     for (std::size_t i = 0; i < size; ++i) name.push_back("azAZ09_`{@["[i % 11]);
+    // A code from 128 on in the first block, in the second, or none.
+    if (size > 40) name[(size - 41) % 20] = '\xE9';
     std::string expected = "LP";
     for (char code : name) expected.push_back(ToUpperCase(code));
     FunctionData& record = FunctionData::AddFunction(list);
