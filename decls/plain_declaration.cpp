@@ -85,13 +85,12 @@ struct Name {
 // name of 16 codes or more, or one that ends less than a block before `end`,
 // whose last block is read from a copy with zero bytes after the codes.
 [[gnu::noinline]] std::size_t CopyNameFrom(const char* at, const char* end, char* out, std::size_t length) {
-  for (;; length += kBlockSize) {
-    const auto left = static_cast<std::size_t>(end - (at + length));
-    char padded[kBlockSize] = {};
-    if (left < kBlockSize) std::memcpy(padded, at + length, left);
-    const char* const codes = left < kBlockSize ? padded : at + length;
-    if (const std::size_t stop = CopyBlockToStop(codes, out + length); stop != kBlockSize) return length + stop;
+  for (; end - (at + length) >= static_cast<std::ptrdiff_t>(kBlockSize); length += kBlockSize) {
+    if (const std::size_t stop = CopyBlockToStop(at + length, out + length); stop != kBlockSize) return length + stop;
   }
+  char padded[kBlockSize] = {};
+  std::memcpy(padded, at + length, static_cast<std::size_t>(end - (at + length)));
+  return length + CopyBlockToStop(padded, out + length);
 }
 
 // Copies the name at `at` to `out` a block at a time. Up to a block beyond
@@ -186,9 +185,36 @@ constexpr std::array<SuffixWord, 256> kSuffixWords = [] {
   }
   return words;
 }();
-constexpr ShortPaddedText kIntegerTypeWord = ShortPaddedText::Of(kIntegerType);
 
 const SuffixWord& SuffixWordOf(char code) { return kSuffixWords[static_cast<unsigned char>(code)]; }
+
+// What the code after a parameter's name makes of its type: a suffix's row
+// and type word, and for every other code the Int's, which a name without a
+// suffix has. The type word's block is in the entry, so that it is copied
+// without fetching its address first.
+struct alignas(32) ParameterType {
+  char typed[ShortPaddedText::kLongest];  // the type word with its colon, and zero bytes
+  std::uint8_t size;
+  TypeRow row;
+  bool isSuffix;
+};
+
+constexpr std::array<ParameterType, 256> kParameterTypes = [] {
+  const auto typeOf = [](TypeRow row, bool isSuffix) {
+    const TextView typed = TypeWordOf(row).typed.view();
+    ParameterType type{{}, static_cast<std::uint8_t>(typed.size()), row, isSuffix};
+    std::ranges::copy(typed, type.typed);
+    return type;
+  };
+  std::array<ParameterType, 256> types{};
+  types.fill(typeOf(TypeRow::kInt, false));
+  for (const TypeWord& row : kTypeWords) {
+    if (row.suffix != 0) types[static_cast<unsigned char>(row.suffix)] = typeOf(RowOfSuffix(row.suffix), true);
+  }
+  return types;
+}();
+static_assert(std::ranges::all_of(kTypeWords,
+                                  [](const TypeWord& row) { return row.typed.size() <= ShortPaddedText::kLongest; }));
 
 // ---- The name rules, as far as a plain line needs them ----
 
@@ -323,11 +349,11 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
 // What the walk reads of one position, before anything is decided: its raw
 // name, copied into the room as it stands, and where it stops.
 struct PlainPosition {
-  char* name;                // in the room
-  Name copied;               // its length is 0 for a position without a name
-  std::size_t firstRun;      // its codes before a "." or a "*" (which rule 1 cuts), or all
-  bool blankBeside;          // a blank stands beside it in its piece
-  const SuffixWord* suffix;  // nullptr where it has none, which is an Int
+  char* name;                 // in the room
+  Name copied;                // its length is 0 for a position without a name
+  std::size_t firstRun;       // its codes before a "." or a "*" (which rule 1 cuts), or all
+  bool blankBeside;           // a blank stands beside it in its piece
+  const ParameterType* type;  // of the code after the name
 };
 
 // One plain line, read in three steps: the head (the name and its result
@@ -477,12 +503,12 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   const char* const nameEnd = at_ + position.copied.length;
   const char* const afterName = SkipBlanks(nameEnd, end_);
   if (afterName == end_) return false;
-  const SuffixWord& suffix = SuffixWordOf(*afterName);
-  const bool typed = suffix.typed.size() != 0;
+  const ParameterType& type = kParameterTypes[static_cast<unsigned char>(*afterName)];
+  const bool typed = type.isSuffix;
   // A blank between the name and its suffix stays in the name: rare, and left
   // to the general rules.
   if (typed && afterName != nameEnd) return false;
-  position.suffix = typed ? &suffix : nullptr;
+  position.type = &type;
   at_ = typed ? SkipBlanks(afterName + 1, end_) : afterName;
   if (at_ == end_) return false;
   const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
@@ -501,9 +527,9 @@ bool PlainWalk::DecideParameter(PlainPosition& position) {
   if (hasCutCode && !CutNameInRoom(param, position.copied, position.firstRun)) return false;
   if (!WriteName(param, position.copied, hasCutCode || position.blankBeside)) return false;
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
-  out_ = CopyPadded(position.suffix != nullptr ? position.suffix->typed : kIntegerTypeWord, out_);
-  const TypeRow row = position.suffix != nullptr ? position.suffix->row : TypeRow::kInt;
-  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, row});
+  std::memcpy(out_, position.type->typed, sizeof position.type->typed);
+  out_ += position.type->size;
+  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, position.type->row});
   return true;
 }
 
