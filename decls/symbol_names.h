@@ -57,12 +57,10 @@ namespace symbol_detail {
 [[gnu::always_inline]] inline bool UpperCaseBlock(const char* in, char* out) {
   using Block = unsigned char __attribute__((vector_size(16)));
   using SignedBlock = signed char __attribute__((vector_size(16)));
-  using Halves = std::uint64_t __attribute__((vector_size(16)));
   constexpr std::uint64_t kHighBits = 0x0101010101010101u * 0x80;
+  if (((LoadWord(in) | LoadWord(in + 8)) & kHighBits) != 0) return false;
   Block codes;
   std::memcpy(&codes, in, sizeof codes);
-  const auto halves = reinterpret_cast<Halves>(codes);
-  if (((halves[0] | halves[1]) & kHighBits) != 0) return false;
   // "a" to "z" moved to the bottom of the signed bytes, told by one signed
   // comparison.
   const auto lower = reinterpret_cast<SignedBlock>(codes + (0x80 - 'a')) < -0x80 + ('z' - 'a' + 1);
