@@ -96,16 +96,21 @@ struct Name {
 // Copies the name at `at` to `out` a block at a time. Up to a block beyond
 // the name is written too. Nearly every name is shorter than a block and
 // more than a block away from `end`: one load and one store.
+// A function's name, longer than a parameter's (a third of those of real
+// files have 16 codes or more), takes its second block inline too.
+template <std::size_t inlineBlocks = 1>
 [[gnu::always_inline]] inline Name CopyName(const char* at, const char* end, char* out) {
-  if (end - at < static_cast<std::ptrdiff_t>(kBlockSize)) [[unlikely]] {
+  if (end - at < static_cast<std::ptrdiff_t>(inlineBlocks * kBlockSize)) [[unlikely]] {
     const std::size_t length = CopyNameFrom(at, end, out, 0);
     return {length, LoadWord(out)};
   }
-  const std::size_t stop = CopyBlockToStop(at, out);
   const Word first = LoadWord(at);
-  if (stop != kBlockSize) [[likely]]
-    return {stop, first};
-  return {CopyNameFrom(at, end, out, kBlockSize), first};
+  for (std::size_t block = 0; block < inlineBlocks; ++block) {
+    const std::size_t stop = CopyBlockToStop(at + block * kBlockSize, out + block * kBlockSize);
+    if (stop != kBlockSize) [[likely]]
+      return {block * kBlockSize + stop, first};
+  }
+  return {CopyNameFrom(at, end, out, inlineBlocks * kBlockSize), first};
 }
 
 // Whether the `size` codes at `line`, which end before `end`, are those of
@@ -432,7 +437,7 @@ bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstW
 // The head: blanks, the name, blanks, a suffix and blanks, the "(".
 [[gnu::always_inline]] inline bool PlainWalk::ReadHead() {
   at_ = SkipBlanks(at_, end_);
-  const Name name = CopyName(at_, end_, out_);
+  const Name name = CopyName<2>(at_, end_, out_);
   if (name.length == 0 || StartsWithDigit(name.firstWord)) return false;
   fname_ = room_.Text(out_, out_ + name.length);
   fnameFirstWord_ = name.firstWord;

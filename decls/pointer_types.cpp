@@ -45,8 +45,16 @@ class PointerTypeIndex {
   // partial hash leaves out can pile up in one run of slots (pointer types
   // share their first codes, "LPD...", and often differ in a digit only).
   // HashEnds reads every code of a name of up to 16, as most are, in fewer
-  // steps than HashCodes.
-  static std::uint64_t Hash(PaddedText name) { return name.size() <= 16 ? HashEnds(name) : HashCodes(name); }
+  // steps than HashCodes, and with the middle word's product folded into the
+  // first, every code of a name of up to 24.
+  static std::uint64_t Hash(PaddedText name) {
+    const std::size_t size = name.size();
+    if (size <= 16) return HashEnds(name);
+    if (size > 24) return HashCodes(name);
+    constexpr std::uint64_t kMiddleStep = 0xC2B2AE3D27D4EB4Fu;  // odd: a product tells every middle apart
+    const std::uint64_t first = LoadWord(name.data()) ^ LoadWord(name.data() + 8) * kMiddleStep;
+    return HashEnds(first, LoadWord(name.data() + size - 8), size);
+  }
 
   // The first slot a name of hash `hash` is looked for in, for prefetching.
   const std::uint32_t* Home(std::uint64_t hash) const { return &slots_[HomeOf(hash)]; }
