@@ -38,14 +38,17 @@ bool IsRefusedKeywordOfLength(TextView name);
 // kept the check out of line); the rest go on to compare with a few words.
 // The first code and the length alone let most usual names through (name,
 // scale, entity), hence the second filter.
-[[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name) {
-  if (name.empty() || name.size() > kLongestKeyword) return false;
+[[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name, unsigned char first) {
+  if (name.size() > kLongestKeyword) return false;
   // The first code and the length alone rule out most usual names (handle,
   // value, x) with one look-up, before the filter's, which takes more.
-  if ((kKeywordLengthsByFirstCode[static_cast<unsigned char>(name.front())] >> name.size() & 1u) == 0) return false;
+  if ((kKeywordLengthsByFirstCode[first] >> name.size() & 1u) == 0) return false;
   const std::size_t bit = KeywordFilterBit(name);
   if ((kKeywordFilter[bit >> 6] >> (bit & 63u) & 1u) == 0) return false;
   return IsRefusedKeywordOfLength(name);
+}
+[[gnu::always_inline]] inline bool IsRefusedKeyword(TextView name) {
+  return !name.empty() && IsRefusedKeyword(name, static_cast<unsigned char>(name.front()));
 }
 
 }  // namespace quillstem

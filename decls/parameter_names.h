@@ -39,6 +39,11 @@ inline constexpr TextView kClashingParameterPrefix = "qs_";
 //
 // Rule 2: how many "_" a name that rule 1 has cut takes in front.
 [[gnu::always_inline]] inline std::size_t KeywordUnderscores(TextView name) { return IsRefusedKeyword(name) ? 1 : 0; }
+// The same for a name that is not empty, whose first code the caller has at
+// hand (the walk, in the word it read the name with).
+[[gnu::always_inline]] inline std::size_t KeywordUnderscores(TextView name, std::uint64_t firstWord) {
+  return IsRefusedKeyword(name, static_cast<unsigned char>(firstWord)) ? 1 : 0;
+}
 
 // Rule 3's test for a string result's parameters: its wrapper passes them
 // on by name, and a few names cannot be passed on as they are.

@@ -149,6 +149,8 @@ constexpr bool IsInlineBlank(char code) {
 [[gnu::always_inline]] inline const char* SkipBlanks(const char* at, const char* end) {
   if (IsAboveBlanks(*at)) [[likely]]
     return at;
+  // One blank, as after a comma, by two comparisons more.
+  if (*at == ' ' && at < end && IsAboveBlanks(at[1])) return at + 1;
   while (at < end && IsInlineBlank(*at)) ++at;
   return at;
 }
@@ -229,10 +231,11 @@ constexpr Word kUnderscores = 0x0101010101010101u * '_';
 // with a blank beside it in its piece, which belongs to the bare name the
 // words are compared with; a plain name holds no suffix, so it is its own
 // bare name), then a keyword's. No word with them is a keyword, and no
-// keyword with its "_" is a reserved word.
-std::size_t UnderscoresOf(TextView name, bool blankBeside) {
+// keyword with its "_" is a reserved word. `firstWord` holds the name's
+// first codes.
+std::size_t UnderscoresOf(TextView name, Word firstWord, bool blankBeside) {
   if (const std::size_t reserved = blankBeside ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
-  return KeywordUnderscores(name);
+  return KeywordUnderscores(name, firstWord);
 }
 
 // Puts `underscores` codes "_" in front of the name of `length` codes just
@@ -481,7 +484,9 @@ bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstW
 std::size_t PlainWalk::CopyRawName(Name& name) {
   name = CopyName(at_, end_, out_);
   const std::size_t firstRun = name.length;
-  if (at_ + firstRun < end_ && IsCutCode(at_[firstRun])) name.length = CopyCutRuns(at_, end_, out_, firstRun);
+  // The code after the name may be read even at the bound (the text is
+  // padded); CopyCutRuns keeps to the bound itself.
+  if (IsCutCode(at_[firstRun])) name.length = CopyCutRuns(at_, end_, out_, firstRun);
   return firstRun;
 }
 
@@ -566,7 +571,7 @@ bool PlainWalk::CutNameInRoom(char* param, Name& copied, std::size_t firstRun) {
 // is seen to at the finish), which is rare and left to the general rules.
 bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   const std::size_t length = copied.length;
-  const std::size_t underscores = UnderscoresOf(TextView(param, length), blankBeside);
+  const std::size_t underscores = UnderscoresOf(TextView(param, length), copied.firstWord, blankBeside);
   out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   const Word firstWord = underscores == 0 ? copied.firstWord : LoadWord(param);
