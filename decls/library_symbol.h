@@ -1,6 +1,9 @@
 // The name a function is exported under when its line declares no other.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "text/padded_text.h"
 #include "text/text.h"
 
@@ -20,10 +23,16 @@ struct SymbolPieces {
 };
 
 // A leading "dx" becomes "d"; any other name is exported as it is. Given as
-// pieces of `fname`, so that it is never copied. Code by code: starts_with
-// went through compare and memcmp.
+// pieces of `fname`, so that it is never copied. The two codes are compared
+// as one load: starts_with went through compare and memcmp, and a test code
+// by code took a load and a branch each.
 inline SymbolPieces DllSymbolName(PaddedText fname) {
-  if (fname.size() >= 2 && fname[0] == 'd' && fname[1] == 'x') return {"d", fname.From(2)};
+  constexpr std::uint16_t kDx = 'd' | 'x' << 8;
+  if (fname.size() >= 2) {
+    std::uint16_t start;
+    std::memcpy(&start, fname.data(), sizeof start);
+    if (start == kDx) return {"d", fname.From(2)};
+  }
   return {"", fname};
 }
 

@@ -260,11 +260,12 @@ char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::s
 // the full rules.
 class NameWatch {
  public:
-  void See(TextView name) {
+  // `firstWord` holds the name's first codes.
+  void See(TextView name, Word firstWord) {
     // Most names start with a lower-case letter, which leaves the first
     // code alone 26 of the 64 bits; the length spreads names of one first
     // letter over others.
-    const std::size_t key = static_cast<unsigned char>(name.front()) + 7 * name.size();
+    const std::size_t key = static_cast<unsigned char>(firstWord) + 7 * name.size();
     const Word bit = Word{1} << (key & 63u);
     repeated_ |= firstCodes_ & bit;
     firstCodes_ |= bit;
@@ -576,7 +577,7 @@ bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   const TextView name(param, static_cast<std::size_t>(out_ - param));
   const Word firstWord = underscores == 0 ? copied.firstWord : LoadWord(param);
   if (NeedsGluePrefix(name, firstWord, /*stringResult=*/false)) return false;
-  names_.See(name);
+  names_.See(name, firstWord);
   return true;
 }
 

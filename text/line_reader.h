@@ -27,9 +27,9 @@ constexpr bool EndsLine(char code) { return code == '\n' || code == '\0'; }
 // up to them: its line feed or zero byte, or a carriage return and the line
 // feed after it; 0 where the line goes on, or its end is not in the codes.
 constexpr std::size_t LineEndAt(const char* rest, std::size_t size) {
-  if (size >= 1 && EndsLine(rest[0])) return 1;
-  if (size >= 2 && rest[0] == '\r' && rest[1] == '\n') return 2;
-  return 0;
+  if (size == 0) return 0;
+  if (rest[0] == '\r') return size >= 2 && rest[1] == '\n' ? 2 : 0;
+  return EndsLine(rest[0]) ? 1 : 0;
 }
 
 class LineReader {
