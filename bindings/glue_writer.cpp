@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "base/fatal_error.h"
 #include "bindings/string_results.h"
+#include "decls/buildable_names.h"
 #include "text/byte_search.h"
 
 namespace quillstem {
@@ -215,21 +215,10 @@ void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
   }
 }
 
-// Out of line: the message is built only on the way to the end of the run.
-[[noreturn, gnu::cold, gnu::noinline]] void ThrowUnmappedType(TextView word) {
-  throw FatalError(Join({"Unimplemented type: ", word}));
-}
-
-// For a record whose `hasCTypes` is false: the result's type when that has
-// no C type (a word the table does not hold), or else the first parameter's
-// that has none (such a word, or "Void").
-[[noreturn, gnu::cold]] void ThrowFirstUnmappedType(const FunctionData& record) {
-  if (CTypeOf(record.resultType, /*asResult=*/true).size() == 0) ThrowUnmappedType(record.rtype);
-  for (const Parameter& param : record.mparams) {
-    if (param.declared() && CTypeOf(param.type, /*asResult=*/false).size() == 0) ThrowUnmappedType(param.typeWord());
-  }
-  // hasCTypes is false only where one of the types has none.
-  std::abort();
+// For a record whose `hasCTypes` is false. Out of line: the message is built
+// only on the way to the end of the run.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowUnmappedType(const FunctionData& record) {
+  throw FatalError(Join({"Unimplemented type: ", FirstTypeWithoutCType(record)}));
 }
 
 }  // namespace
@@ -241,7 +230,7 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
-  if (!record.hasCTypes) ThrowFirstUnmappedType(record);
+  if (!record.hasCTypes) ThrowUnmappedType(record);
   const auto put = [&](auto& out) {
     out.Put(kTypedefHeads[static_cast<std::size_t>(record.resultType)].Block(), record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);

@@ -1,6 +1,7 @@
 #include "decls/buildable_names.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "decls/parameter_names.h"
 #include "decls/type_suffixes.h"
@@ -25,6 +26,15 @@ void DecideCTypes(FunctionData& record) {
                      std::all_of(record.mparams.begin(), record.mparams.end(), [](const Parameter& param) {
                        return !param.declared() || CTypeOf(param.type, false).size() != 0;
                      });
+}
+
+PaddedText FirstTypeWithoutCType(const FunctionData& record) {
+  if (CTypeOf(record.resultType, /*asResult=*/true).size() == 0) return record.rtype;
+  for (const Parameter& param : record.mparams) {
+    if (param.declared() && CTypeOf(param.type, /*asResult=*/false).size() == 0) return param.typeWord();
+  }
+  // hasCTypes is false only where one of the types has none.
+  std::abort();
 }
 
 // Kept out of line: inlined into the parser at link time, these rules made it

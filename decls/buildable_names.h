@@ -26,6 +26,11 @@ inline void MendFunctionName(FunctionData& record) {
 // Fills `hasCTypes` from the record's rows, once its names are final.
 void DecideCTypes(FunctionData& record);
 
+// For a record whose `hasCTypes` is false, the type word the glue reports:
+// the result's when that has no C type (a word the table does not hold), or
+// else the first parameter's that has none (such a word, or "Void").
+PaddedText FirstTypeWithoutCType(const FunctionData& record);
+
 // The function's own name (CutObjectResult), then its parameters' names
 // (MendParameterNames), then the glue's name for the function
 // (MendFunctionName). A record that builds as it is stays the same.
