@@ -329,8 +329,11 @@ bool IsDefaultSymbol(const char* at, const char* end, const SymbolPieces& fallba
 // not closed before `end`.
 std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, const SymbolPieces& fallback) {
   at = SkipBlanks(at, end);
-  if (at == end || *at == '\r') return std::nullopt;
-  if (*at != '"') return PlainSymbol{{}, at};
+  // The quote is looked for first: nearly every line has one there.
+  if (*at != '"' || at == end) {
+    if (at == end || *at == '\r') return std::nullopt;
+    return PlainSymbol{{}, at};
+  }
   // The fallback name holds no quote, no line end and no control code; a
   // backslash it may hold leaves the symbol unusable, which keeps the same
   // name. Either way the record keeps no symbol of its own.

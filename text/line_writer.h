@@ -85,6 +85,10 @@ struct LiteralWithoutEnd {
   std::size_t dropped;  // at most kCopyPadding
 };
 
+// Spelled out for compilers without deduction for aggregates.
+template <std::size_t size>
+LiteralWithoutEnd(const char (&)[size], std::size_t) -> LiteralWithoutEnd<size>;
+
 template <std::size_t size>
 constexpr TextView AsPiece(const LiteralWithoutEnd<size>& piece) {
   return {piece.literal, size - 1 - piece.dropped};
