@@ -143,20 +143,17 @@ std::size_t DroppedPrefix(const FunctionData& record) {
   return static_cast<std::size_t>(!record.glue.hasNativeName) * GlueNames::kNativePrefix.size();
 }
 
-template <std::size_t size>
-constexpr bool EndsWithPrefix(const char (&literal)[size]) {
-  return TextView(literal, size - 1).ends_with(GlueNames::kNativePrefix);
-}
-
 // A symbol's head is "d" or nothing (SymbolPieces); it ends the fixed text
 // before the symbol in the same way.
 constexpr TextView kSymbolHead = "d";
 
 std::size_t DroppedHead(const SymbolPieces& symbol) { return kSymbolHead.size() - symbol.head.size(); }
 
+// For the static_asserts that a literal LiteralWithoutEnd shortens ends
+// with what it drops.
 template <std::size_t size>
-constexpr bool EndsWithHead(const char (&literal)[size]) {
-  return TextView(literal, size - 1).ends_with(kSymbolHead);
+constexpr bool EndsWith(const char (&literal)[size], TextView end) {
+  return TextView(literal, size - 1).ends_with(end);
 }
 
 // The seven lines of a record's lookup, in one call: one check for room in
@@ -178,7 +175,8 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
   static constexpr char kEnd[] =
       "\\\") declared but not found in DLL!\\n\";\r\n"
       "\t\t}\r\n";
-  static_assert(EndsWithPrefix(kAssign) && EndsWithPrefix(kTest) && EndsWithHead(kCall) && EndsWithHead(kQuoted));
+  static_assert(EndsWith(kAssign, GlueNames::kNativePrefix) && EndsWith(kTest, GlueNames::kNativePrefix) &&
+                EndsWith(kCall, kSymbolHead) && EndsWith(kQuoted, kSymbolHead));
   // The names are texts of the list's arena and the symbol's tail a part of
   // one, all padded.
   const SymbolPieces symbol = record.symbol();
@@ -199,7 +197,7 @@ void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
   file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
   PutCParameters(file, record.mparams);
   static constexpr char kCall[] = " )\r\n{\r\n\treturn qs_String (::qs_";
-  static_assert(EndsWithPrefix(kCall));
+  static_assert(EndsWith(kCall, GlueNames::kNativePrefix));
   file.Put(LiteralWithoutEnd{kCall, DroppedPrefix(record)}, fname, " (");
   PutArgumentNames(file, record.mparams);
   file.Put("));\r\n}\r\n");
@@ -244,7 +242,7 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
 
 void WriteGlueBody(LineWriter& file, const FunctionList& list) {
   static constexpr char kBlankAndPrefix[] = " qs_";
-  static_assert(EndsWithPrefix(kBlankAndPrefix));
+  static_assert(EndsWith(kBlankAndPrefix, GlueNames::kNativePrefix));
   file.WriteLine("");
   for (const FunctionData& record : list)
     file.WriteLine(record.glue.pointerType(), LiteralWithoutEnd{kBlankAndPrefix, DroppedPrefix(record)}, record.fname,

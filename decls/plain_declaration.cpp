@@ -95,9 +95,9 @@ struct Name {
 
 // Copies the name at `at` to `out` a block at a time. Up to a block beyond
 // the name is written too. Nearly every name is shorter than a block and
-// more than a block away from `end`: one load and one store.
-// A function's name, longer than a parameter's (a third of those of real
-// files have 16 codes or more), takes its second block inline too.
+// more than a block away from `end`: one load and one store. A function's
+// name, longer than a parameter's (a third of those of real files have 16
+// codes or more), takes its second block inline too.
 template <std::size_t inlineBlocks = 1>
 [[gnu::always_inline]] inline Name CopyName(const char* at, const char* end, char* out) {
   if (end - at < static_cast<std::ptrdiff_t>(inlineBlocks * kBlockSize)) [[unlikely]] {
@@ -174,31 +174,11 @@ constexpr bool IsCutCode(char code) { return (code | 0x04) == '.'; }
 
 // ---- Type words ----
 
-// A suffix code's type word with its colon, copied as one block, and the
-// word alone, which a result type is.
-struct SuffixWord {
-  TypeRow row = TypeRow::kUnmapped;
-  ShortPaddedText typed;
-  PaddedText result;
-};
-
-// Indexed by code: empty for every code that is no suffix.
-constexpr std::array<SuffixWord, 256> kSuffixWords = [] {
-  std::array<SuffixWord, 256> words{};
-  for (const TypeWord& row : kTypeWords) {
-    if (row.suffix == 0) continue;
-    words[static_cast<unsigned char>(row.suffix)] = {RowOfSuffix(row.suffix), ShortPaddedText::Of(row.typed),
-                                                     row.word()};
-  }
-  return words;
-}();
-
-const SuffixWord& SuffixWordOf(char code) { return kSuffixWords[static_cast<unsigned char>(code)]; }
-
-// What the code after a parameter's name makes of its type: a suffix's row
-// and type word, and for every other code the Int's, which a name without a
-// suffix has. The type word's block is in the entry, so that it is copied
-// without fetching its address first.
+// What the code after a name makes of its type, by code: a suffix's row and
+// type word, and for every other code the Int's, which a parameter without a
+// suffix has (a function without one keeps its Void: the head looks at
+// `isSuffix` first). The type word's block is in the entry, so that it is
+// copied without fetching its address first.
 struct alignas(32) ParameterType {
   char typed[ShortPaddedText::kLongest];  // the type word with its colon, and zero bytes
   std::uint8_t size;
@@ -381,11 +361,11 @@ struct PlainPosition {
 // returning false, and leave the list exactly as it was, for the line to
 // take the general rules.
 //
-// The three steps are inlined into ParsePlainFunctionLine, where the walk is
-// a local object whose cursors the compiler keeps in registers. Called, each
-// step reads and writes them through `this`, again after every code it
-// stores (a store of a char may change any object); see bench/README.md for
-// what that costs.
+// The three steps are inlined into the walk of a line (WalkLine), where the
+// walk is a local object whose cursors the compiler keeps in registers.
+// Called, each step reads and writes them through `this`, again after every
+// code it stores (a store of a char may change any object); see
+// bench/README.md for what that costs.
 class PlainWalk {
  public:
   PlainWalk(PaddedText text, FunctionList& list)
@@ -433,7 +413,6 @@ class PlainWalk {
   std::size_t count_ = 0;
   PaddedText fname_;
   Word fnameFirstWord_ = 0;
-  PaddedText rtype_ = kNoResultType;
   TypeRow resultType_ = TypeRow::kVoid;
   NameWatch names_;
 };
@@ -454,9 +433,8 @@ bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstW
   StoreWord(out_, 0);
   at_ = SkipBlanks(at_ + name.length, end_);
   if (at_ == end_) return false;
-  if (const SuffixWord& word = SuffixWordOf(*at_); word.typed.size() != 0) {
-    rtype_ = word.result;
-    resultType_ = word.row;
+  if (const ParameterType& type = kParameterTypes[static_cast<unsigned char>(*at_)]; type.isSuffix) {
+    resultType_ = type.row;
     at_ = SkipBlanks(at_ + 1, end_);
     if (at_ == end_) return false;
   }
@@ -627,7 +605,8 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
   list_.texts().Commit(room_, out_);
   FunctionData& record = FunctionData::AddFunction(list_);
   record.fname = fname_;
-  record.rtype = rtype_;
+  // The Void's word is kNoResultType, which a line without a suffix has.
+  record.rtype = TypeWordOf(resultType_).word();
   record.resultType = resultType_;
   // Every row the walk gives is one of a suffix or the Void, all with their
   // C types.

@@ -24,11 +24,14 @@ namespace quillstem {
 inline constexpr std::size_t kMaxPlainParameters = 16;
 
 // `text` starts with a line and may go on past its end (the line reader's
-// buffer); the walk reads the code after it, which its padding holds. For a plain line, appends to `list` the very
-// record that FunctionLineParser::ParseFunctionLine gives for the line's part before its colon and the symbol after it
-// (DeclaredSymbol), and returns how much of the line it has read: past the colon and the symbol, if any, and never past
-// the line's end or a carriage return. For any other line it returns 0 and leaves everything as it was, for the reader
-// to take the line through the general rules.
+// buffer); the walk reads the code after it, which its padding holds. For a
+// plain line, appends to `list` the very record that
+// FunctionLineParser::ParseFunctionLine gives for the line's part before its
+// colon and the symbol after it (DeclaredSymbol), and returns how much of
+// the line it has read: past the colon and the symbol, if any, and never
+// past the line's end or a carriage return. For any other line it returns 0
+// and leaves everything as it was, for the reader to take the line through
+// the general rules.
 //
 // The walk is the fast path beside the general one, and must give exactly
 // what the general rules give. What holds the two equal: builds with

@@ -16,9 +16,9 @@ inline constexpr std::size_t kCopyPadding = 32;
 
 // A text followed, in the same storage, by at least kCopyPadding bytes that
 // may be read. Only storage that keeps such bytes makes one: a TextArena
-// (text/text_arena.h), a PaddedLiteral and the line reader's buffer. Every part of one is one too,
-// since what follows a part is the rest of the text and then its padding.
-// Reads as a TextView.
+// (text/text_arena.h), a PaddedLiteral and the line reader's buffer. Every
+// part of one is one too, since what follows a part is the rest of the text
+// and then its padding. Reads as a TextView.
 class PaddedText {
  public:
   constexpr PaddedText() = default;
@@ -127,7 +127,6 @@ template <std::size_t block>
 class BlockText {
  public:
   static_assert(block <= ShortPaddedText::kLongest + kCopyPadding);
-  static constexpr std::size_t kBlock = block;
 
   constexpr TextView view() const { return {data_, size_}; }
   constexpr const char* data() const { return data_; }
