@@ -14,7 +14,9 @@ WriteOutcome WriteGlueAndModule(LineWriter& glue, LineWriter& module, const Func
     WriteGlueTypedef(glue, record, parameterBytes);
     WriteBindingFunction(module, record, parameterBytes);
   }
-  WriteGlueBody(glue, list);
+  WriteGluePointers(glue, list);
+  WriteGlueLoader(glue, list);
+  WriteGlueStringWrappers(glue, list);
   WriteBindingTail(module);
   return WriteOutcome::kWritten;
 }

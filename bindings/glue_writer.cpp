@@ -108,9 +108,10 @@ constexpr std::array<TypedefHead, kTypeWords.size()> kTypedefHeads = [] {
 
 // " int a,float b" for a:Int and b:Float; nothing when there is none. The
 // record has its C types (hasCTypes). The name, a part of the record's text,
-// is padded.
+// is padded. Always inlined: with a second caller, the string wrapper, the
+// compiler would otherwise make it a call in every record's typedef line.
 template <typename Out>
-void PutCParameters(Out& out, std::span<const Parameter> mparams) {
+[[gnu::always_inline]] inline void PutCParameters(Out& out, std::span<const Parameter> mparams) {
   const auto* heads = &kCParameterHeads.first;
   for (const Parameter& param : mparams) {
     if (!param.declared()) continue;
@@ -193,24 +194,26 @@ void WriteLookup(LineWriter& file, const FunctionData& record) {
 // through its pointer, named from the file's scope: a parameter may have the
 // function's own name.
 void WriteStringWrapper(LineWriter& file, const FunctionData& record) {
-  const PaddedText fname = record.fname;
-  file.Put("\r\nString ", kStringWrapperPrefix, fname, '(');
-  PutCParameters(file, record.mparams);
+  static constexpr char kHead[] = "\r\nString ";
   static constexpr char kCall[] = " )\r\n{\r\n\treturn qs_String (::qs_";
+  static constexpr char kEnd[] = "));\r\n}\r\n";
   static_assert(EndsWith(kCall, GlueNames::kNativePrefix));
-  file.Put(LiteralWithoutEnd{kCall, DroppedPrefix(record)}, fname, " (");
-  PutArgumentNames(file, record.mparams);
-  file.Put("));\r\n}\r\n");
-}
-
-void WriteStringWrappers(LineWriter& file, const FunctionList& list) {
-  bool helperWritten = false;
-  for (const FunctionData& record : list) {
-    if (!record.HasStringResult()) continue;
-    if (!helperWritten) WriteLines(file, kStringHelper);
-    helperWritten = true;
-    WriteStringWrapper(file, record);
-  }
+  const PaddedText fname = record.fname;
+  const auto put = [&](auto& out) {
+    out.Put(kHead, kStringWrapperPrefix, fname, '(');
+    PutCParameters(out, record.mparams);
+    out.Put(LiteralWithoutEnd{kCall, DroppedPrefix(record)}, fname, " (");
+    PutArgumentNames(out, record.mparams);
+    out.Put(kEnd);
+  };
+  // A parameter's name is shorter than its text. Per parameter,
+  // PutCParameters adds a separator, a type and a blank, PutArgumentNames a
+  // comma.
+  const std::size_t fixedBytes =
+      sizeof kHead + kStringWrapperPrefix.size() + 2 * fname.size() + 1 + sizeof kCall + 2 + sizeof kEnd;
+  const std::size_t parameterBytes =
+      2 * ParameterTextBytes(record.mparams) + record.mparams.size() * (3 + kLongestCType);
+  file.PutLine(fixedBytes + parameterBytes, put);
 }
 
 // For a record whose `hasCTypes` is false. Out of line: the message is built
@@ -228,29 +231,41 @@ void WriteGluePreamble(LineWriter& file) { WriteLines(file, kPreamble); }
 void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t parameterBytes) {
   static constexpr char kOpen[] = ")(";
   static constexpr char kClose[] = " );\r\n";
-  if (!record.hasCTypes) ThrowUnmappedType(record);
   const auto put = [&](auto& out) {
     out.Put(kTypedefHeads[static_cast<std::size_t>(record.resultType)].Block(), record.glue.pointerType(), kOpen);
     PutCParameters(out, record.mparams);
     out.Put(kClose);
   };
+  if (!record.hasCTypes) ThrowUnmappedType(record);
   // Per parameter, PutCParameters writes a separator, a type, a blank and a
   // name shorter than the parameter's text.
   const std::size_t fixedBytes = kTypedefHeadBlock + record.glue.pointerType().size() + sizeof kOpen + sizeof kClose;
   file.PutLine(fixedBytes + parameterBytes + record.mparams.size() * (2 + kLongestCType), put);
 }
 
-void WriteGlueBody(LineWriter& file, const FunctionList& list) {
+void WriteGluePointers(LineWriter& file, const FunctionList& list) {
   static constexpr char kBlankAndPrefix[] = " qs_";
   static_assert(EndsWith(kBlankAndPrefix, GlueNames::kNativePrefix));
   file.WriteLine("");
   for (const FunctionData& record : list)
     file.WriteLine(record.glue.pointerType(), LiteralWithoutEnd{kBlankAndPrefix, DroppedPrefix(record)}, record.fname,
                    ";");
+}
+
+void WriteGlueLoader(LineWriter& file, const FunctionList& list) {
   WriteLines(file, kInitHead);
   for (const FunctionData& record : list) WriteLookup(file, record);
   WriteLines(file, kTail);
-  WriteStringWrappers(file, list);
+}
+
+void WriteGlueStringWrappers(LineWriter& file, const FunctionList& list) {
+  bool helperWritten = false;
+  for (const FunctionData& record : list) {
+    if (!record.HasStringResult()) continue;
+    if (!helperWritten) WriteLines(file, kStringHelper);
+    helperWritten = true;
+    WriteStringWrapper(file, record);
+  }
 }
 
 }  // namespace quillstem

@@ -18,8 +18,11 @@ void WriteGlueTypedef(LineWriter& file, const FunctionData& record, std::size_t 
 inline void WriteGlueTypedef(LineWriter& file, const FunctionData& record) {
   WriteGlueTypedef(file, record, ParameterTextBytes(record.mparams));
 }
-// Pointer declarations, InitDLL with one lookup per record, FreeDLL and the
-// string helper.
-void WriteGlueBody(LineWriter& file, const FunctionList& list);
+// After the typedefs, in this order: the pointer variables; InitDLL with one
+// lookup per record, FreeDLL and NativeCString; the string helper and a
+// wrapper for each string result, where there is any.
+void WriteGluePointers(LineWriter& file, const FunctionList& list);
+void WriteGlueLoader(LineWriter& file, const FunctionList& list);
+void WriteGlueStringWrappers(LineWriter& file, const FunctionList& list);
 
 }  // namespace quillstem

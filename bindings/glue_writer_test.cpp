@@ -37,6 +37,13 @@ std::vector<std::string> Lines(Write write) {
   return SplitLines(sink.bytes());
 }
 
+// What follows the typedefs, in the order WriteGlueAndModule writes it.
+void WriteGlueBody(LineWriter& w, const FunctionList& list) {
+  WriteGluePointers(w, list);
+  WriteGlueLoader(w, list);
+  WriteGlueStringWrappers(w, list);
+}
+
 std::string TypedefLine(const FunctionData& record) {
   const std::vector<std::string> lines = Lines([&](LineWriter& w) { WriteGlueTypedef(w, record); });
   return lines.size() == 1 ? lines[0] : "(" + std::to_string(lines.size()) + " lines)";
@@ -287,6 +294,10 @@ void AddRecordsOfEveryShape(RecordsForTests& records) {
   records.Add("dxFunctionNameOfThirtyFourBytes_xy", "Void",
               {"aParameterNameOfThirtyFiveBytes_xyz:Float", "p:", "q:Int", "r:Int", "s:Int", "t:Int", "u:Int", "v:Int",
                "w:Int", "x:Float", "y:Float"});
+  records.Add("dxStringResultOfThirtyFourBytes_xy", "CStringNative",
+              {"aParameterNameOfThirtyFiveBytes_xyz:CStringNative", "", "nocolon", "q:Int", "r:Float", "s:Int", "t:Int",
+               "u:Int", "v:Int", "w:Int"},
+              kWithNativeName);
 }
 
 // The output of `write` after `fill` bytes that were already in the buffer.

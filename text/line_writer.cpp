@@ -17,17 +17,18 @@ LineWriter::~LineWriter() {
   if (next_ != buffer_.get()) sink_.Write(Buffered());
 }
 
-LineWriter& LineWriter::PutAcrossFlushes(TextView piece) {
-  while (!piece.empty()) {
-    if (next_ == end_) {
-      Flush();
-      GrowBuffer();
+void LineWriter::PutAcrossFlushes(std::span<const TextView> pieces) {
+  for (TextView piece : pieces) {
+    while (!piece.empty()) {
+      if (next_ == end_) {
+        Flush();
+        GrowBuffer();
+      }
+      const std::size_t taken = std::min(piece.size(), static_cast<std::size_t>(end_ - next_));
+      next_ = std::copy_n(piece.begin(), taken, next_);
+      piece.remove_prefix(taken);
     }
-    const std::size_t taken = std::min(piece.size(), static_cast<std::size_t>(end_ - next_));
-    next_ = std::copy_n(piece.begin(), taken, next_);
-    piece.remove_prefix(taken);
   }
-  return *this;
 }
 
 void LineWriter::Flush() {

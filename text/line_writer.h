@@ -1,10 +1,12 @@
 // Writes the output files: each character as its byte, each line ended by CR LF.
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -65,12 +67,12 @@ void CopyLiteralBlocks(const char* literal, char* out, std::index_sequence<block
 template <std::size_t size>
 [[gnu::always_inline]] inline char* CopyPiece(const char (&literal)[size], char* out) {
   constexpr std::size_t n = size - 1;
-  if constexpr (n <= 32) {
-    return CopyShort(AsPiece(literal), out);
-  } else {
+  if constexpr (n > 32) {
     CopyLiteralBlocks(literal, out, std::make_index_sequence<n / kLiteralBlock>{});
     std::memcpy(out + n - kLiteralBlock, literal + n - kLiteralBlock, kLiteralBlock);
     return out + n;
+  } else {
+    return CopyShort(AsPiece(literal), out);
   }
 }
 
@@ -127,15 +129,18 @@ class LineWriter {
   template <typename... Pieces>
   LineWriter& Put(const Pieces&... pieces) {
     const std::size_t length = (AsPiece(pieces).size() + ... + 0);
-    if (length > static_cast<std::size_t>(end_ - next_)) {
-      (PutAcrossFlushes(AsPiece(pieces)), ...);
+    // For the way without room, which alone needs the pieces as texts.
+    const auto texts = [&] { return std::array<TextView, sizeof...(Pieces)>{AsPiece(pieces)...}; };
+    if (length <= static_cast<std::size_t>(end_ - next_)) {
+      // A local cursor stays in a register; with the member, every byte
+      // stored could have changed it, and it would be read again after each
+      // piece.
+      char* out = next_;
+      ((out = CopyPiece(pieces, out)), ...);
+      next_ = out;
       return *this;
     }
-    // A local cursor stays in a register; with the member, every byte stored
-    // could have changed it, and it would be read again after each piece.
-    char* out = next_;
-    ((out = CopyPiece(pieces, out)), ...);
-    next_ = out;
+    PutAcrossFlushes(texts());
     return *this;
   }
   void EndLine() { Put(kLineEnd); }
@@ -184,7 +189,9 @@ class LineWriter {
  private:
   static constexpr TextView kLineEnd = "\r\n";
 
-  LineWriter& PutAcrossFlushes(TextView piece);
+  // The pieces of a Put without room for them all, filling and flushing the
+  // buffer as often as it takes.
+  void PutAcrossFlushes(std::span<const TextView> pieces);
   void GrowBuffer();
   std::string_view Buffered() const { return {buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())}; }
 
