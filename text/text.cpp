@@ -10,37 +10,7 @@ namespace {
 // Bytes are signed here; the code of a character is not.
 unsigned Code(char character) { return static_cast<unsigned char>(character); }
 
-std::ptrdiff_t Length(TextView text) { return static_cast<std::ptrdiff_t>(text.size()); }
-
 }  // namespace
-
-std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start) {
-  if (start < 1) start = 1;
-  if (start > Length(text)) return 0;
-  const auto from = static_cast<std::size_t>(start - 1);
-  // Every search in the converter looks for one character; that one goes
-  // through our own word-at-a-time search rather than the C runtime's memchr
-  // (see byte_search.h): natively the two are level, and under Wine,
-  // msvcrt's goes byte by byte.
-  if (part.size() != 1) {
-    const std::size_t found = text.find(part, from);
-    return found == TextView::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
-  }
-  const std::size_t found = from + FindByte(text.data() + from, text.size() - from, part[0]);
-  return found == text.size() ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
-}
-
-TextView LeftPart(TextView text, std::ptrdiff_t n) {
-  if (n <= 0) return {};
-  return text.substr(0, static_cast<std::size_t>(n));
-}
-
-TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n) {
-  if (p > Length(text)) return {};
-  if (p < 1) p = 1;
-  const auto from = static_cast<std::size_t>(p - 1);
-  return n < 0 ? text.substr(from) : text.substr(from, static_cast<std::size_t>(n));
-}
 
 TextView TrimBlanks(TextView text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
 
@@ -61,7 +31,10 @@ void SplitAt(TextView text, TextView separator, std::vector<TextView>& pieces) {
     return;
   }
   if (separator.size() == 1) {
-    // The one separator in use is ",", one character.
+    // The one separator in use is ",", one character. It is looked for with
+    // our own word-at-a-time search rather than the C runtime's memchr (see
+    // byte_search.h): natively the two are level, and under Wine, msvcrt's
+    // goes byte by byte.
     for (std::size_t from = 0;;) {
       const std::size_t found = from + FindByte(text.data() + from, text.size() - from, separator[0]);
       pieces.push_back(text.substr(from, found - from));

@@ -1,6 +1,7 @@
 // Text as the converter sees it: a sequence of character codes, with the
-// handful of operations the declarations format needs. Positions are 1-based
-// and every comparison is an exact comparison of codes.
+// handful of operations the declarations format needs. Positions count from
+// 0, as std::string_view's do, and every comparison is an exact comparison
+// of codes.
 //
 // A text holds one byte per code. Every code the converter meets fits one:
 // the declarations file gives one code per byte and every other text is
@@ -23,11 +24,6 @@ namespace quillstem {
 using Text = std::string;
 using TextView = std::string_view;
 
-// Leftmost occurrence of `part` starting at or after `start`, or 0.
-std::ptrdiff_t FindText(TextView text, TextView part, std::ptrdiff_t start = 1);
-TextView LeftPart(TextView text, std::ptrdiff_t n);
-// A negative `n` means "up to the end".
-TextView MiddlePart(TextView text, std::ptrdiff_t p, std::ptrdiff_t n = -1);
 // The blanks: every code up to 32 (blank, tab, line ends, the zero code and
 // the other control codes); 127 and 160 are not.
 constexpr bool IsBlank(char code) { return static_cast<unsigned char>(code) <= 32; }

@@ -10,55 +10,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(FindTextTest, PositionsAreOneBasedAndZeroMeansNotFound) {
-  struct Case {
-    TextView text;
-    TextView part;
-    std::ptrdiff_t start;
-    std::ptrdiff_t found;
-  };
-  const Case cases[] = {
-      {"a(b(c", "(", 1, 2}, {"a(b(c", "(", 2, 2},                      // an occurrence at the start position counts
-      {"a(b(c", "(", 3, 4}, {"a(b(c", "(", 5, 0}, {"(ab", "(", 0, 1},  // a start below 1 counts as 1
-      {"(ab", "(", -7, 1},  {"abc", "c", 3, 3},   {"abc", "c", 4, 0},  // one past the end
-      {"abc", "c", 99, 0},  {"abc", "x", 1, 0},   {"", "x", 1, 0},     {"aXa", "x", 1, 0},  // case-sensitive
-      {"a::b", "::", 1, 2}, {"abab", "ab", 2, 3}, {"aba", "ab", 2, 0},                      // must fit completely
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(Join({c.text, " / ", c.part})) + " from " + std::to_string(c.start));
-    EXPECT_EQ(FindText(c.text, c.part, c.start), c.found);
-  }
-}
-
-TEST(FindTextTest, StartDefaultsToTheFirstPosition) { EXPECT_EQ(FindText("x:y:z", ":"), 2); }
-
-TEST(LeftPartTest, TakesAtMostNCharacters) {
-  EXPECT_EQ(LeftPart("abcd", 2), "ab");
-  EXPECT_EQ(LeftPart("abcd", 4), "abcd");
-  EXPECT_EQ(LeftPart("abcd", 50), "abcd");
-  EXPECT_EQ(LeftPart("abcd", 0), "");
-  EXPECT_EQ(LeftPart("abcd", -1), "");
-  EXPECT_EQ(LeftPart("", 3), "");
-}
-
-TEST(MiddlePartTest, CountsFromOneAndStopsAtTheEnd) {
-  struct Case {
-    std::ptrdiff_t p;
-    std::ptrdiff_t n;
-    TextView expected;
-  };
-  const Case cases[] = {
-      {1, -1, "abcd"}, {2, -1, "bcd"}, {4, -1, "d"},  {5, -1, ""}, {6, -1, ""},
-      {2, 2, "bc"},    {2, 0, ""},     {3, 10, "cd"}, {4, 1, "d"}, {5, 1, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.p) + "," + std::to_string(c.n));
-    EXPECT_EQ(MiddlePart("abcd", c.p, c.n), c.expected);
-  }
-  EXPECT_EQ(MiddlePart("abcd", 3), "cd");  // the default is up to the end
-  EXPECT_EQ(MiddlePart("", 1, -1), "");
-}
-
 TEST(TrimBlanksTest, RemovesEveryCodeUpTo32AtBothEnds) {
   struct Case {
     TextView text;
