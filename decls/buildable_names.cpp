@@ -21,6 +21,10 @@ void CutObjectResult(FunctionData& record, FunctionList& list) {
   }
 }
 
+void MendFunctionName(FunctionData& record) {
+  record.glue.hasNativeName = NeedsNativeName(record.fname, FirstWordOf(record.fname));
+}
+
 void DecideCTypes(FunctionData& record) {
   record.hasCTypes = CTypeOf(record.resultType, true).size() != 0 &&
                      std::all_of(record.mparams.begin(), record.mparams.end(), [](const Parameter& param) {

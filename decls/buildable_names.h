@@ -2,6 +2,8 @@
 // from building are made usable.
 #pragma once
 
+#include <cstdint>
+
 #include "decls/clashing_names.h"
 #include "decls/function_list.h"
 
@@ -14,14 +16,18 @@ namespace quillstem {
 // are.
 void CutObjectResult(FunctionData& record, FunctionList& list);
 
-// When the function's name cannot name the glue's pointer variable (it
+// Whether the function's name cannot name the glue's pointer variable: it
 // clashes with a name declared before the glue, or starts as the glue's own
-// names do), the record gets its native name (hasNativeName): the glue
+// names do. `firstWord` holds its first codes (FirstWordOf, or the word the
+// walk read the name with): the full rules and the walk both decide here.
+[[gnu::always_inline]] inline bool NeedsNativeName(PaddedText fname, std::uint64_t firstWord) {
+  return IsClashingFunctionName(fname, firstWord) || StartsWithGluePrefix(firstWord);
+}
+
+// For such a name the record gets its native name (hasNativeName): the glue
 // source names the variable "qs_" + fname, and the module's function line
 // binds the Monkey name to that. Other records are left as they are.
-inline void MendFunctionName(FunctionData& record) {
-  record.glue.hasNativeName = IsClashingFunctionName(record.fname) || StartsWithGluePrefix(record.fname);
-}
+void MendFunctionName(FunctionData& record);
 
 // Fills `hasCTypes` from the record's rows, once its names are final.
 void DecideCTypes(FunctionData& record);

@@ -75,11 +75,9 @@ constexpr std::uint64_t FirstWordOf(TextView name) {
 // a name is given this prefix once more, as a clashing one is.
 inline constexpr TextView kGluePrefix = "qs_";
 
-constexpr bool StartsWithGluePrefix(TextView name) { return name.starts_with(kGluePrefix); }
-
-// The same for a name read a word at a time: its first three codes are the
-// low three bytes of `firstWord` (a shorter name is followed there by a code
-// that ends it, never by a "_").
+// A name's first three codes are the low three bytes of `firstWord`
+// (FirstWordOf, or the word the walk read it with): a shorter name is
+// followed there by a code that ends it, never by a "_".
 constexpr bool StartsWithGluePrefix(std::uint64_t firstWord) {
   return (firstWord & 0xFFFFFFu) == (std::uint64_t{'q'} | std::uint64_t{'s'} << 8 | std::uint64_t{'_'} << 16);
 }
@@ -100,25 +98,22 @@ inline bool IsClashingPointerType(TextView pointerType) {
   return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPair(name));
 }
 
-// A parameter name that does not compile in the typedef line, or makes it
-// mean something else (the glue's own string type among them).
-inline bool IsClashingParameterName(TextView name) {
-  return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPair(name)) ||
-         name == kCStringTypeName;
-}
-
 // A parameter name that a string result's wrapper cannot pass on as it is,
 // though the typedef line takes it.
 inline bool IsClashingArgumentName(TextView name) {
   return clashing_detail::IsIn(kClashingArgumentNames, name, clashing_detail::FirstPair(name));
 }
 
-// The same for a name that is not empty, given the word of its first eight
-// codes as well. The plain walk looks up every name of every line and has
-// that word at hand.
+// The same given the word of the name's first eight codes as well
+// (FirstWordOf, whose pair is FirstPair's for every name, the empty one
+// included). The plain walk looks up every name of every line and has that
+// word at hand.
 [[gnu::always_inline]] inline bool IsClashingFunctionName(PaddedText fname, std::uint64_t firstWord) {
   return clashing_detail::IsIn(kClashingFunctionNames, fname, clashing_detail::FirstPairOf(firstWord));
 }
+
+// A parameter name that does not compile in the typedef line, or makes it
+// mean something else (the glue's own string type among them).
 [[gnu::always_inline]] inline bool IsClashingParameterName(TextView name, std::uint64_t firstWord) {
   constexpr std::uint64_t kSevenCodes = 0x00FFFFFFFFFFFFFFu;
   constexpr std::uint64_t kCStringTypeWord = [] {
@@ -131,6 +126,8 @@ inline bool IsClashingArgumentName(TextView name) {
   return clashing_detail::IsIn(kClashingParameterNames, name, clashing_detail::FirstPairOf(firstWord)) ||
          (name.size() == 7 && (firstWord & kSevenCodes) == kCStringTypeWord);
 }
+inline bool IsClashingParameterName(TextView name) { return IsClashingParameterName(name, FirstWordOf(name)); }
+
 // `typeFirstWord` holds the first eight codes after the pointer type's "LP".
 [[gnu::always_inline]] inline bool IsClashingPointerType(PaddedText pointerType, std::uint64_t typeFirstWord) {
   const PaddedText name = pointerType.substr(2);

@@ -131,17 +131,24 @@ TEST(ClashingNamesTest, FilterRulesOutNamesNotListed) {
   }
 }
 
+// A name that clashes before the glue, or starts as the glue's own names
+// do, gets the native name; the name itself stays.
 TEST(MendFunctionNameTest, GivesTheNativeName) {
+  struct Case {
+    TextView fname;
+    bool native;
+  };
+  const Case cases[] = {
+      {"GetActiveWindow", true}, {"dxSetValue", false}, {"qs_Value", true}, {"qs_", true}, {"qs", false}, {"q", false},
+  };
   FunctionList list;
-  FunctionData& windows = FunctionData::AddFunction(list);
-  windows.fname = list.Keep({"GetActiveWindow"});
-  MendFunctionName(windows);
-  EXPECT_TRUE(windows.glue.hasNativeName);
-  EXPECT_EQ(windows.fname, "GetActiveWindow");
-  FunctionData& own = FunctionData::AddFunction(list);
-  own.fname = list.Keep({"dxSetValue"});
-  MendFunctionName(own);
-  EXPECT_FALSE(own.glue.hasNativeName);
+  for (const Case& c : cases) {
+    FunctionData& record = FunctionData::AddFunction(list);
+    record.fname = list.Keep({c.fname});
+    MendFunctionName(record);
+    EXPECT_EQ(record.glue.hasNativeName, c.native) << c.fname;
+    EXPECT_EQ(record.fname, c.fname);
+  }
 }
 
 }  // namespace

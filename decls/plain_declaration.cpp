@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "decls/buildable_names.h"
 #include "decls/clashing_names.h"
 #include "decls/fast_path_check.h"
 #include "decls/name_keywords.h"
@@ -614,7 +615,7 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
   record.mparams = list_.parameterArrays().Commit(params_, count_);
   record.glue.Set(glueNames, static_cast<std::uint32_t>(symbolSize));
   if (names_.MayRepeat() && AnyRepeatedName(record.mparams)) MendParameterNames(record, list_);
-  record.glue.hasNativeName = IsClashingFunctionName(fname_, fnameFirstWord_) || StartsWithGluePrefix(fnameFirstWord_);
+  record.glue.hasNativeName = NeedsNativeName(fname_, fnameFirstWord_);
 }
 
 }  // namespace

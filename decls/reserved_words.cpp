@@ -18,11 +18,14 @@ std::size_t reserved_detail::PieceMatches(TextView piece, Text& room) {
 }
 
 // Sizes and first codes first: string_view's == calls memcmp for every
-// word.
+// word. The codes are compared by char_traits, which the compiler expands
+// for each word's known size, not by ==, whose call it may keep.
 std::size_t reserved_detail::CountEqualWords(TextView name) {
-  return static_cast<std::size_t>(std::count_if(
-      ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount,
-      [name](TextView word) { return word.size() == name.size() && word.front() == name.front() && word == name; }));
+  return static_cast<std::size_t>(
+      std::count_if(ReservedWords.begin(), ReservedWords.begin() + ReservedWordCount, [name](TextView word) {
+        return word.size() == name.size() && word.front() == name.front() &&
+               std::char_traits<char>::compare(word.data(), name.data(), word.size()) == 0;
+      }));
 }
 
 TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
