@@ -98,12 +98,6 @@ inline bool IsClashingPointerType(TextView pointerType) {
   return clashing_detail::IsIn(kClashingPointerTypeNames, name, clashing_detail::FirstPair(name));
 }
 
-// A parameter name that a string result's wrapper cannot pass on as it is,
-// though the typedef line takes it.
-inline bool IsClashingArgumentName(TextView name) {
-  return clashing_detail::IsIn(kClashingArgumentNames, name, clashing_detail::FirstPair(name));
-}
-
 // The same given the word of the name's first eight codes as well
 // (FirstWordOf, whose pair is FirstPair's for every name, the empty one
 // included). The plain walk looks up every name of every line and has that
@@ -127,6 +121,13 @@ inline bool IsClashingArgumentName(TextView name) {
          (name.size() == 7 && (firstWord & kSevenCodes) == kCStringTypeWord);
 }
 inline bool IsClashingParameterName(TextView name) { return IsClashingParameterName(name, FirstWordOf(name)); }
+
+// A parameter name that a string result's wrapper cannot pass on as it is,
+// though the typedef line takes it.
+[[gnu::always_inline]] inline bool IsClashingArgumentName(TextView name, std::uint64_t firstWord) {
+  return clashing_detail::IsIn(kClashingArgumentNames, name, clashing_detail::FirstPairOf(firstWord));
+}
+inline bool IsClashingArgumentName(TextView name) { return IsClashingArgumentName(name, FirstWordOf(name)); }
 
 // `typeFirstWord` holds the first eight codes after the pointer type's "LP".
 [[gnu::always_inline]] inline bool IsClashingPointerType(PaddedText pointerType, std::uint64_t typeFirstWord) {

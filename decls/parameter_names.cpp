@@ -55,6 +55,31 @@ void CutEntryName(std::size_t position, Text& room) {
   }
 }
 
+// The rooms the first round's rules (ApplyFirstRoundRules) work in: a name
+// being mended, and a name only asked whether any of them applies, for
+// which nothing is put in front.
+class MendingRoom {
+ public:
+  explicit MendingRoom(Text& name) : name_(name) {}
+  TextView Name() const { return name_; }
+  std::uint64_t FirstWord() const { return FirstWordOf(name_); }
+  void PutInFront(TextView text) { name_.insert(0, text); }
+
+ private:
+  Text& name_;
+};
+
+class AskingRoom {
+ public:
+  explicit AskingRoom(TextView name) : name_(name) {}
+  TextView Name() const { return name_; }
+  std::uint64_t FirstWord() const { return FirstWordOf(name_); }
+  void PutInFront(TextView /*text*/) {}
+
+ private:
+  TextView name_;
+};
+
 // Names are never empty here. Short names of one length are common (x, y, z),
 // and comparing their first codes first keeps most pairs out of memcmp.
 bool SameName(TextView a, TextView b) { return a.size() == b.size() && a.front() == b.front() && a == b; }
@@ -196,8 +221,8 @@ template <typename Earlier>
   Text room(name.view());
   if (rules == Rules::kAll) {
     if (hasCutCode || room.empty()) CutEntryName(position, room);
-    room.insert(0, KeywordUnderscores(room), '_');
-    if (NeedsGluePrefix(room, FirstWordOf(room), stringResult)) room.insert(0, kClashingParameterPrefix);
+    MendingRoom mending(room);
+    ApplyFirstRoundRules(mending, stringResult);
   }
   while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, FirstWordOf(room), stringResult)) {
     room.insert(0, kClashingParameterPrefix);
@@ -226,8 +251,9 @@ void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier, Rules r
     if (param.text.empty()) continue;
     TextView name = param.name();
     const bool hasCutCode = rules == Rules::kAll && HasCutCode(param.name());
-    const bool firstRules = rules == Rules::kAll && (hasCutCode || name.empty() || KeywordUnderscores(name) != 0 ||
-                                                     NeedsGluePrefix(name, FirstWordOf(name), stringResult));
+    AskingRoom asking(name);
+    const bool firstRules =
+        rules == Rules::kAll && (hasCutCode || name.empty() || ApplyFirstRoundRules(asking, stringResult));
     if (firstRules || earlier.Contains(name)) {
       name = MendEntry(param, hasCutCode, i, earlier, rules, record, mended, list);
     }
@@ -246,10 +272,17 @@ void MendParameterNames(FunctionData& record, FunctionList& list) {
     // long lines of generated names rarely do.
     NoNames none;
     MendAll(record, list, none, Rules::kAll);
-    if (MayRepeatNames(record.mparams)) {
-      ManyNames earlier(record);
-      MendAll(record, list, earlier, Rules::kRepeatsOnly);
-    }
+    MendRepeatedParameterNames(record, list);
+  }
+}
+
+void MendRepeatedParameterNames(FunctionData& record, FunctionList& list) {
+  if (record.mparams.size() <= FewNames::kLimit) {
+    FewNames earlier;
+    MendAll(record, list, earlier, Rules::kRepeatsOnly);
+  } else if (MayRepeatNames(record.mparams)) {
+    ManyNames earlier(record);
+    MendAll(record, list, earlier, Rules::kRepeatsOnly);
   }
 }
 

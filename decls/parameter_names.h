@@ -32,6 +32,11 @@ namespace quillstem {
 // Linear in the number of parameters, however many there are.
 void MendParameterNames(FunctionData& record, FunctionList& list);
 
+// Rule 4 alone, with rule 3's later rounds, for a record whose names have
+// been through rules 1 to 3 already (the plain walk's, where two may be
+// equal): what MendParameterNames does to such names.
+void MendRepeatedParameterNames(FunctionData& record, FunctionList& list);
+
 inline constexpr TextView kClashingParameterPrefix = "qs_";
 
 // The rules one name at a time, for the full rules above and the plain
@@ -47,18 +52,43 @@ inline constexpr TextView kClashingParameterPrefix = "qs_";
 
 // Rule 3's test for a string result's parameters: its wrapper passes them
 // on by name, and a few names cannot be passed on as they are.
-inline bool IsTakenByWrapper(TextView name) { return IsClashingArgumentName(name); }
+[[gnu::always_inline]] inline bool IsTakenByWrapper(TextView name, std::uint64_t firstWord) {
+  return IsClashingArgumentName(name, firstWord);
+}
 
 // Rule 3 as the later rounds apply it: the name is taken where the glue puts
 // it. `firstWord` holds the name's first eight codes and whatever follows
 // them (FirstWordOf, for a name with nothing to read after it).
 [[gnu::always_inline]] inline bool IsTakenParameterName(TextView name, std::uint64_t firstWord, bool stringResult) {
-  return IsClashingParameterName(name, firstWord) || (stringResult && IsTakenByWrapper(name));
+  return IsClashingParameterName(name, firstWord) || (stringResult && IsTakenByWrapper(name, firstWord));
 }
 
 // Rule 3 in the first round: taken, or starting as the glue's own names do.
 [[gnu::always_inline]] inline bool NeedsGluePrefix(TextView name, std::uint64_t firstWord, bool stringResult) {
   return StartsWithGluePrefix(firstWord) || IsTakenParameterName(name, firstWord, stringResult);
+}
+
+// Rules 2 and 3 as the first round applies them, in their order, to a name
+// that rule 1 has cut and that is not empty: the one place that says which
+// rules the round has, for the full rules and the walk alike, each of which
+// keeps the name in a room of its own:
+//   room.Name()           the name so far;
+//   room.FirstWord()      its first eight codes and whatever follows them
+//                         (FirstWordOf, or what the walk's copy left there);
+//   room.PutInFront(text) puts `text` in front of the name.
+// Returns whether a rule changed the name.
+template <typename Room>
+[[gnu::always_inline]] inline bool ApplyFirstRoundRules(Room& room, bool stringResult) {
+  bool changed = false;
+  if (KeywordUnderscores(room.Name(), room.FirstWord()) != 0) {
+    room.PutInFront("_");
+    changed = true;
+  }
+  if (NeedsGluePrefix(room.Name(), room.FirstWord(), stringResult)) {
+    room.PutInFront(kClashingParameterPrefix);
+    changed = true;
+  }
+  return changed;
 }
 
 // Rule 1 on the `length` codes of a name at `name`, where they lie: cut at the

@@ -208,16 +208,11 @@ static_assert(std::ranges::all_of(kTypeWords,
 
 constexpr Word kUnderscores = 0x0101010101010101u * '_';
 
-// The underscores a plain name takes: a reserved word's come first (not
-// with a blank beside it in its piece, which belongs to the bare name the
-// words are compared with; a plain name holds no suffix, so it is its own
-// bare name), then a keyword's. No word with them is a keyword, and no
-// keyword with its "_" is a reserved word. `firstWord` holds the name's
-// first codes.
-std::size_t UnderscoresOf(TextView name, Word firstWord, bool blankBeside) {
-  if (const std::size_t reserved = blankBeside ? 0 : ReservedWordMatches(name); reserved != 0) return reserved;
-  return KeywordUnderscores(name, firstWord);
-}
+// The underscores of a reserved word, which a plain name takes before the
+// first round's rules (not with a blank beside it in its piece, which
+// belongs to the bare name the words are compared with; a plain name holds
+// no suffix, so it is its own bare name). No word with them is a keyword.
+std::size_t ReservedUnderscores(TextView name, bool blankBeside) { return blankBeside ? 0 : ReservedWordMatches(name); }
 
 // Puts `underscores` codes "_" in front of the name of `length` codes just
 // copied to `out`, whose first word is `firstWord`; returns the name's end.
@@ -234,11 +229,10 @@ char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::s
   return out + underscores + length;
 }
 
-// The rest of the parameter rules (MendParameterNames) for a plain line:
-// none of its names has a "." or a "*" or is empty, and names of different
-// first codes or lengths differ, so where those do no name repeats and the
-// rules have nothing more to do. Only a line where they do not is left to
-// the full rules.
+// What is left of the parameter rules for a plain line once each name has
+// been through rules 1 to 3 (rule 4, MendRepeatedParameterNames): names of
+// different first codes or lengths differ, so where those do no name
+// repeats and the rules have nothing more to do.
 class NameWatch {
  public:
   // `firstWord` holds the name's first codes.
@@ -259,14 +253,6 @@ class NameWatch {
   Word repeated_ = 0;
 };
 
-// Rule 3's test for a string result's parameters (NeedsGluePrefix), made
-// once the line is read, which costs the other lines nothing: the names its
-// wrapper cannot pass on take the prefix too.
-bool AnyNameTakenByWrapper(std::span<const Parameter> params) {
-  return std::any_of(params.begin(), params.end(),
-                     [](const Parameter& param) { return IsTakenByWrapper(param.name()); });
-}
-
 // Whether two named positions have the same name: where none has, rule 4
 // changes nothing and the walk's names are final. The watch above leaves
 // few lines to this, which compares at most 16 names pairwise where the
@@ -282,6 +268,28 @@ bool AnyNameTakenByWrapper(std::span<const Parameter> params) {
   }
   return false;
 }
+
+// The room of the first round's rules (ApplyFirstRoundRules) in the walk:
+// the name where the walk wrote it, up to its end, with the room's spare
+// codes after it.
+class WalkRoom {
+ public:
+  WalkRoom(char* name, char* end, Word firstWord) : name_(name), end_(end), firstWord_(firstWord) {}
+  TextView Name() const { return {name_, static_cast<std::size_t>(end_ - name_)}; }
+  Word FirstWord() const { return firstWord_; }
+  void PutInFront(TextView text) {
+    std::memmove(name_ + text.size(), name_, static_cast<std::size_t>(end_ - name_));
+    std::memcpy(name_, text.data(), text.size());
+    end_ += text.size();
+    firstWord_ = LoadWord(name_);
+  }
+  char* end() const { return end_; }
+
+ private:
+  char* const name_;
+  char* end_;
+  Word firstWord_;
+};
 
 // ---- The symbol after the colon ----
 
@@ -400,7 +408,7 @@ class PlainWalk {
   bool ReadEmptyParameter();
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
-  bool WriteName(char* param, const Name& copied, bool blankBeside);
+  void WriteName(char* param, const Name& copied, bool blankBeside);
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   FunctionList& list_;
@@ -518,7 +526,7 @@ bool PlainWalk::DecideParameter(PlainPosition& position) {
   // only the keyword rule and the rest may apply.
   const bool hasCutCode = position.firstRun != position.copied.length;
   if (hasCutCode && !CutNameInRoom(param, position.copied, position.firstRun)) return false;
-  if (!WriteName(param, position.copied, hasCutCode || position.blankBeside)) return false;
+  WriteName(param, position.copied, hasCutCode || position.blankBeside);
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   std::memcpy(out_, position.type->typed, sizeof position.type->typed);
   out_ += position.type->size;
@@ -547,20 +555,17 @@ bool PlainWalk::CutNameInRoom(char* param, Name& copied, std::size_t firstRun) {
   return copied.length != 0;
 }
 
-// The name just copied to `param`, given the underscores of its rules; a
-// blank beside it in its piece keeps it from being a reserved word. False
-// where the name takes the glue's prefix (rule 3: it clashes where the glue
-// puts it, or starts as the glue's own names do; a string result's wrapper
-// is seen to at the finish), which is rare and left to the general rules.
-bool PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
+// The name just copied to `param`, given what its rules put in front of it:
+// a reserved word's underscores (not with a blank beside it in its piece,
+// which keeps it from being one), then the first round's rules 2 and 3.
+void PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
   const std::size_t length = copied.length;
-  const std::size_t underscores = UnderscoresOf(TextView(param, length), copied.firstWord, blankBeside);
+  const std::size_t underscores = ReservedUnderscores(TextView(param, length), blankBeside);
   out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
-  const TextView name(param, static_cast<std::size_t>(out_ - param));
-  const Word firstWord = underscores == 0 ? copied.firstWord : LoadWord(param);
-  if (NeedsGluePrefix(name, firstWord, /*stringResult=*/false)) return false;
-  names_.See(name, firstWord);
-  return true;
+  WalkRoom room(param, out_, underscores == 0 ? copied.firstWord : LoadWord(param));
+  ApplyFirstRoundRules(room, resultType_ == TypeRow::kString);
+  out_ = room.end();
+  names_.See(room.Name(), room.FirstWord());
 }
 
 // The declaration part ends at the line's first colon; whatever stands
@@ -577,7 +582,6 @@ bool PlainWalk::ReachColon() {
 
 [[gnu::always_inline]] inline std::size_t PlainWalk::Finish() {
   if (!ReachColon()) return 0;
-  if (resultType_ == TypeRow::kString && AnyNameTakenByWrapper({params_, count_})) return 0;
   const SymbolPieces fallback = DllSymbolName(fname_);
   const std::optional<PlainSymbol> declared = PlainDeclaredSymbol(at_ + 1, end_, fallback);
   if (!declared) return 0;
@@ -614,7 +618,7 @@ void PlainWalk::Commit(PaddedText glueNames, std::size_t symbolSize) {
   record.hasCTypes = true;
   record.mparams = list_.parameterArrays().Commit(params_, count_);
   record.glue.Set(glueNames, static_cast<std::uint32_t>(symbolSize));
-  if (names_.MayRepeat() && AnyRepeatedName(record.mparams)) MendParameterNames(record, list_);
+  if (names_.MayRepeat() && AnyRepeatedName(record.mparams)) MendRepeatedParameterNames(record, list_);
   record.glue.hasNativeName = NeedsNativeName(fname_, fnameFirstWord_);
 }
 

@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Foo(class*, x.Object):x", "Foo", "Void", {"_class:Int", "x:Int"}},
         // Names that only a string result's wrapper cannot pass on.
         PlainCase{"Arrow%(IN, OUT):\"Arrow\"", "Arrow", "Int", {"IN:Int", "OUT:Int"}},
+        // The glue's prefix, for a name that clashes where the glue puts it,
+        // the glue's string type, a name that starts as the glue's own do,
+        // or one that a string result's wrapper cannot pass on; then the
+        // names that repeat after it.
+        PlainCase{"Foo(a, MAX_PATH, LPCTSTR):x", "Foo", "Void", {"a:Int", "qs_MAX_PATH:Int", "qs_LPCTSTR:Int"}},
+        PlainCase{"Arrow$(IN, OUT):x", "Arrow", "CStringNative", {"qs_IN:Int", "qs_OUT:Int"}},
+        PlainCase{"Foo(qs_a, qs_a, IN):x", "Foo", "Void", {"qs_qs_a:Int", "qs_qs_a_2:Int", "IN:Int"}},
+        PlainCase{"Get$(IN, IN, class):x", "Get", "CStringNative", {"qs_IN:Int", "qs_IN_2:Int", "_class:Int"}},
         PlainCase{"Foo(a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p):x",
                   "Foo",
                   "Void",
@@ -157,11 +165,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo(%, a):x",                               // a suffix without a name
       "Foo(a(b)):x",                               // a bracket inside
       "  ; a comment(a):x",                        // blanks before what is no name
-      "Foo(a, MAX_PATH):x",                        // a name that clashes where the glue puts it
       "Context(a, b):x",                           // a pointer type that clashes
-      "Arrow$(IN, OUT):x",                         // names a string result cannot pass on
-      "Foo(a, LPCTSTR):x",                         // the glue's string type
-      "Foo(a, qs_String):x",                       // a name that starts as the glue's own
       "Other\xFF(a):x",                            // codes from 128 on
       "Foo(\xE9t\xE9):x",
       "Foo(a-b):x",  // a code that no name holds
