@@ -10,6 +10,7 @@
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
 #include "decls/usable_names.h"
+#include "text/byte_search.h"
 
 namespace quillstem {
 
@@ -67,27 +68,34 @@ std::size_t NextOf(std::uint8_t classes, TextView text, std::size_t from) {
 
 std::size_t NextInHead(TextView text, std::size_t from) { return NextOf(kOpening | kClosing | kTypeMarks, text, from); }
 std::size_t NextBracket(TextView text, std::size_t from) { return NextOf(kOpening | kClosing, text, from); }
-std::size_t NextInParameters(TextView text, std::size_t from) {
-  return NextOf(kClosing | kComma | kTypeMarks, text, from);
-}
-std::size_t NextSuffix(TextView text, std::size_t from) { return NextOf(kSuffix, text, from); }
+std::size_t NextInParameters(TextView text, std::size_t from) { return NextOf(kClosing | kComma, text, from); }
+std::size_t NextInPiece(TextView text, std::size_t from) { return NextOf(kClosing | kComma | kTypeMarks, text, from); }
+std::size_t NextTypeMark(TextView text, std::size_t from) { return NextOf(kTypeMarks, text, from); }
 
-// Hands `append` the pieces of `text` with its suffixes rewritten, in order.
+// Hands `append` the pieces of `text` with its suffixes rewritten, in order
+// (a colon stands for itself); returns whether it held any suffix or colon.
+// `firstMark` is where the first of them stands, or the size of `text`.
 template <typename Append>
-void ForEachRewrittenPiece(TextView text, Append append) {
-  for (std::size_t from = 0;;) {
-    const std::size_t suffix = NextSuffix(text, from);
-    append(text.substr(from, suffix - from));
-    if (suffix == text.size()) return;
-    append(TypeMarkOf(text[suffix]));
-    from = suffix + 1;
+[[gnu::always_inline]] inline bool ForEachRewrittenPiece(TextView text, std::size_t firstMark, Append append) {
+  for (std::size_t from = 0, mark = firstMark;; mark = NextTypeMark(text, from)) {
+    append(text.substr(from, mark - from));
+    if (mark == text.size()) return from != 0;
+    append(TypeMarkOf(text[mark]));
+    from = mark + 1;
   }
 }
 
-// `text` with its suffixes rewritten, appended to the text begun.
-void AppendRewritten(TextView text, TextArena& texts) {
-  ForEachRewrittenPiece(text, [&texts](TextView piece) { texts.Append(piece); });
+template <typename Append>
+bool ForEachRewrittenPiece(TextView text, Append append) {
+  return ForEachRewrittenPiece(text, NextTypeMark(text, 0), append);
 }
+
+// `text` with its suffixes rewritten, appended to the text begun; whether it
+// held any suffix or colon, which types a parameter.
+[[gnu::always_inline]] inline bool AppendRewritten(TextView text, std::size_t firstMark, TextArena& texts) {
+  return ForEachRewrittenPiece(text, firstMark, [&texts](TextView piece) { texts.Append(piece); });
+}
+bool AppendRewritten(TextView text, TextArena& texts) { return AppendRewritten(text, NextTypeMark(text, 0), texts); }
 
 void RewriteSuffixes(TextView text, Text& rewritten) {
   rewritten.clear();
@@ -128,10 +136,11 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
   return {word, Trimmed(offset, texts)};
 }
 
-// A parameter written as it was walked: trimmed, given its underscores if it
-// is a reserved name and ":Int" if it has no type. `raw` is the piece between
-// its commas, with its blanks (the first and the last piece lose theirs on
-// the brackets' side, since the list between the brackets is trimmed first).
+// A parameter as WriteParameters wrote it from `offset` on: trimmed, given
+// its underscores if it is a reserved name and ":Int" if it has no type.
+// `raw` is the piece between its commas, with its blanks (the first and the
+// last piece lose theirs on the brackets' side, since the list between the
+// brackets is trimmed first).
 Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts, Text& bareName) {
   if (const std::size_t underscores = ReservedPieceMatches(raw, bareName); underscores != 0) {
     // A reserved name holds no blank, so its text is the piece rewritten:
@@ -148,71 +157,90 @@ Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& t
   return param;
 }
 
-struct WrittenPiece {
-  std::size_t end;  // where the "," or ")" after it stands, or the size of the text
-  bool typed;       // it held a suffix or a colon
-};
-
-// The piece of `rest` from `start` to the next "," or ")", appended to the
-// text begun with its suffixes rewritten.
-WrittenPiece WriteRewrittenPiece(TextView rest, std::size_t start, TextArena& texts) {
-  bool typed = false;
-  std::size_t from = start;
-  std::size_t stop = NextInParameters(rest, from);
-  while (stop < rest.size() && IsTypeMark(rest[stop])) {
-    texts.Append(rest.substr(from, stop - from));
-    texts.Append(TypeMarkOf(rest[stop]));
-    typed = true;
-    from = stop + 1;
-    stop = NextInParameters(rest, from);
-  }
-  texts.Append(rest.substr(from, stop - from));
-  return {stop, typed};
-}
-
 PaddedText View(PaddedText text, Piece piece) { return text.substr(piece.offset, piece.length); }
 
 }  // namespace
 
-// Walks `rest`, the text after the "(", up to its first ")", writing each
-// parameter into the record's text as it goes. Returns the position of that
-// ")", or the size of `rest` when there is none.
-std::size_t FunctionLineParser::ParseParameters(TextView rest, TextArena& texts) {
-  params_.clear();
-  for (std::size_t start = 0;;) {
-    const std::size_t offset = texts.Length();
-    const WrittenPiece piece = WriteRewrittenPiece(rest, start, texts);
-    if (piece.end == rest.size()) return piece.end;
-    const bool last = rest[piece.end] == ')';
-    TextView raw = rest.substr(start, piece.end - start);
-    if (start == 0) raw = TrimLeadingBlanks(raw);
-    if (last) raw = TrimTrailingBlanks(raw);
-    params_.push_back(FinishParameter(raw, offset, piece.typed, texts, bareName_));
-    if (last) return piece.end;
-    start = piece.end + 1;
-  }
-}
-
-// One walk over the declaration: the head up to its first "(" (noting its
-// first suffix), then the parameters up to the first ")". The record's texts
-// are written into the list's arena on the way and become its fields once
-// the brackets are known to be right.
-void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, FunctionList& list) {
-  FunctionData& record = FunctionData::AddFunction(list);
-  TextArena& texts = list.texts();
-
+// The first stage: where the head's name, its result mark and what follows
+// the mark stand, and the list between the "(" and the first ")". False
+// where the brackets are missing: no "(" before the first ")", or no ")"
+// after it.
+bool FunctionLineParser::ScanDeclaration(TextView left) {
   const std::size_t mark = NextInHead(left, 0);
   const bool headHasMark = mark < left.size() && IsTypeMark(left[mark]);
   const std::size_t open = headHasMark ? NextBracket(left, mark + 1) : mark;
-  if (open == left.size() || left[open] == ')') ThrowWithDeclaration("Missing brackets in ", left);
+  if (open == left.size() || left[open] == ')') return false;
+  name_ = left.substr(0, headHasMark ? mark : open);
+  mark_ = headHasMark ? left[mark] : '\0';
+  afterMark_ = headHasMark ? left.substr(mark + 1, open - mark - 1) : TextView{};
+  const TextView rest = left.substr(open + 1);
+  const std::size_t close = FindByte(rest.data(), rest.size(), ')');
+  if (close == rest.size()) return false;
+  list_ = rest.substr(0, close);
+  return true;
+}
+
+namespace {
+
+// The list's pieces between its commas one after the other, each with where
+// its first suffix stands (its size where it has none).
+class PieceCursor {
+ public:
+  explicit PieceCursor(TextView list) : list_(list) {}
+
+  struct PieceSpan {
+    TextView text;
+    std::size_t firstMark;
+    bool first;
+    bool last;
+  };
+  PieceSpan Next() {
+    const std::size_t start = start_;
+    std::size_t end = NextInPiece(list_, start);
+    const std::size_t firstMark = end - start;
+    if (end < list_.size() && IsTypeMark(list_[end])) end = NextInParameters(list_, end + 1);
+    start_ = end + 1;
+    return {list_.substr(start, end - start), firstMark, start == 0, end == list_.size()};
+  }
+
+ private:
+  TextView list_;
+  std::size_t start_ = 0;
+};
+
+}  // namespace
+
+// Each piece written into the record's text with its suffixes rewritten,
+// then finished (FinishParameter).
+void FunctionLineParser::WriteParameters(TextArena& texts) {
+  params_.clear();
+  PieceCursor pieces(list_);
+  for (;;) {
+    const PieceCursor::PieceSpan piece = pieces.Next();
+    const std::size_t offset = texts.Length();
+    const bool typed = AppendRewritten(piece.text, piece.firstMark, texts);
+    TextView raw = piece.text;
+    if (piece.first) raw = TrimLeadingBlanks(raw);
+    if (piece.last) raw = TrimTrailingBlanks(raw);
+    params_.push_back(FinishParameter(raw, offset, typed, texts, bareName_));
+    if (piece.last) return;
+  }
+}
+
+// The declaration's parts are found first (ScanDeclaration), then given
+// their meaning: the record's texts are written into the list's arena and
+// become its fields, and the name rules, the check that every name is
+// usable and the glue's names follow.
+void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, FunctionList& list) {
+  FunctionData& record = FunctionData::AddFunction(list);
+  TextArena& texts = list.texts();
+  if (!ScanDeclaration(left)) ThrowWithDeclaration("Missing brackets in ", left);
 
   texts.Begin();
-  const TextView head = left.substr(0, open);
-  const Piece fname = AppendTrimmed(head.substr(0, headHasMark ? mark : open), texts);
+  const Piece fname = AppendTrimmed(name_, texts);
   const ResultType rtype =
-      headHasMark ? ParseResultType(left[mark], head.substr(mark + 1), texts) : ResultType{kNoResultType, std::nullopt};
-  const TextView rest = left.substr(open + 1);
-  if (ParseParameters(rest, texts) == rest.size()) ThrowWithDeclaration("Missing brackets in ", left);
+      mark_ != '\0' ? ParseResultType(mark_, afterMark_, texts) : ResultType{kNoResultType, std::nullopt};
+  WriteParameters(texts);
   const PaddedText text = texts.Finish();
 
   record.fname = View(text, fname);

@@ -32,8 +32,15 @@ class FunctionLineParser {
   };
 
  private:
-  std::size_t ParseParameters(TextView rest, TextArena& texts);
+  bool ScanDeclaration(TextView left);
+  void WriteParameters(TextArena& texts);
   [[noreturn]] void ThrowWithDeclaration(TextView message, TextView left);
+
+  // What ScanDeclaration finds in a declaration.
+  TextView name_;       // before the head's first suffix or colon, or its "("
+  char mark_ = '\0';    // that suffix or colon; none: '\0'
+  TextView afterMark_;  // what stands after the mark, up to the "("
+  TextView list_;       // between the "(" and the first ")"
 
   std::vector<Piece> params_;
   Text bareName_;
