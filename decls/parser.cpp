@@ -75,6 +75,8 @@ std::size_t NextTypeMark(TextView text, std::size_t from) { return NextOf(kTypeM
 // Hands `append` the pieces of `text` with its suffixes rewritten, in order
 // (a colon stands for itself); returns whether it held any suffix or colon.
 // `firstMark` is where the first of them stands, or the size of `text`.
+// Always inlined, as is AppendRewritten below: a call for each parameter
+// cost the parser's lines 60 instructions (bench/README.md).
 template <typename Append>
 [[gnu::always_inline]] inline bool ForEachRewrittenPiece(TextView text, std::size_t firstMark, Append append) {
   for (std::size_t from = 0, mark = firstMark;; mark = NextTypeMark(text, from)) {
