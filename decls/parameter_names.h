@@ -42,10 +42,9 @@ inline constexpr TextView kClashingParameterPrefix = "qs_";
 // The rules one name at a time, for the full rules above and the plain
 // lines' walk alike, so that a rule changed here changes both.
 //
-// Rule 2: how many "_" a name that rule 1 has cut takes in front.
-[[gnu::always_inline]] inline std::size_t KeywordUnderscores(TextView name) { return IsRefusedKeyword(name) ? 1 : 0; }
-// The same for a name that is not empty, whose first code the caller has at
-// hand (the walk, in the word it read the name with).
+// Rule 2: how many "_" a name that rule 1 has cut, and that is not empty,
+// takes in front. `firstWord` holds its first codes (FirstWordOf, or the
+// word the walk read the name with).
 [[gnu::always_inline]] inline std::size_t KeywordUnderscores(TextView name, std::uint64_t firstWord) {
   return IsRefusedKeyword(name, static_cast<unsigned char>(firstWord)) ? 1 : 0;
 }

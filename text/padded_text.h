@@ -72,13 +72,6 @@ class ShortPaddedText {
 
   // Empty, yet with bytes to read.
   constexpr ShortPaddedText() : data_(kNothing), size_(0) {}
-  // A padded text of one to kLongest codes is one: its padding holds the
-  // rest of the block. For tables made when compiling.
-  static constexpr ShortPaddedText Of(PaddedText text) {
-    if (text.empty() || text.size() > kLongest) throw "not a short padded text";
-    return {text.data(), text.size()};
-  }
-
   constexpr TextView view() const { return {data_, size_}; }
   constexpr const char* data() const { return data_; }
   constexpr std::size_t size() const { return size_; }
