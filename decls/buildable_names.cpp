@@ -46,7 +46,7 @@ PaddedText FirstTypeWithoutCType(const FunctionData& record) {
 // cost more than the call.
 [[gnu::noinline]] void MakeNamesBuildable(FunctionData& record, FunctionList& list) {
   CutObjectResult(record, list);
-  MendParameterNames(record, list);
+  MendRepeatedParameterNames(record, list);
   MendFunctionName(record);
 }
 

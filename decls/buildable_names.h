@@ -37,9 +37,11 @@ void DecideCTypes(FunctionData& record);
 // else the first parameter's that has none (such a word, or "Void").
 PaddedText FirstTypeWithoutCType(const FunctionData& record);
 
-// The function's own name (CutObjectResult), then its parameters' names
-// (MendParameterNames), then the glue's name for the function
-// (MendFunctionName). A record that builds as it is stays the same.
+// For a record whose parameters' names have been through rules 1 to 3
+// (ApplyNameRules): the function's own name (CutObjectResult), then rule 4
+// on the parameters' names (MendRepeatedParameterNames), then the glue's
+// name for the function (MendFunctionName). A record that builds as it is
+// stays the same.
 void MakeNamesBuildable(FunctionData& record, FunctionList& list);
 
 }  // namespace quillstem

@@ -15,13 +15,10 @@
 
 namespace quillstem {
 
-namespace {
-
-// Whether the name holds a "." or a "*", which rule 1 cuts: a word at a
-// time, the name being padded. "." (0x2E) and "*" (0x2A) differ in one bit
-// only, and no other code gives 0x2E with that bit set: one comparison finds
-// both. Only the lowest flag of a word is exact; one past the name's end
-// means there is none in it.
+// A word at a time, the name being padded. "." (0x2E) and "*" (0x2A) differ
+// in one bit only, and no other code gives 0x2E with that bit set: one
+// comparison finds both. Only the lowest flag of a word is exact; one past
+// the name's end means there is none in it.
 bool HasCutCode(PaddedText name) {
   for (std::size_t at = 0; at < name.size(); at += 8) {
     const std::uint64_t cuts = FlagBytesEqual(LoadWord(name.data() + at) | 0x0404040404040404u, '.');
@@ -30,55 +27,23 @@ bool HasCutCode(PaddedText name) {
   return false;
 }
 
-void AppendPosition(Text& name, std::size_t position) {
-  char digits[24];
-  const auto result = std::to_chars(std::begin(digits), std::end(digits), position);
-  name.append(digits, result.ptr);
-}
-
-}  // namespace
-
 std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from) {
   char* const dot = std::find(name + from, name + length, '.');
   return static_cast<std::size_t>(std::remove(name + from, dot, '*') - name);
 }
 
-namespace {
-
-// Rule 1 for an entry's name, in `room`: `entity.Entity` gives entity, `p*`
-// gives p, and a name left empty gives "p" and the position.
-void CutEntryName(std::size_t position, Text& room) {
-  room.resize(CutPointerAndObject(room.data(), room.size()));
-  if (room.empty()) {
-    room.push_back('p');
-    AppendPosition(room, position);
-  }
+PositionalName::PositionalName(std::size_t position) {
+  codes_[0] = 'p';
+  size_ = static_cast<std::size_t>(std::to_chars(codes_ + 1, std::end(codes_), position).ptr - codes_);
 }
 
-// The rooms the first round's rules (ApplyFirstRoundRules) work in: a name
-// being mended, and a name only asked whether any of them applies, for
-// which nothing is put in front.
-class MendingRoom {
- public:
-  explicit MendingRoom(Text& name) : name_(name) {}
-  TextView Name() const { return name_; }
-  std::uint64_t FirstWord() const { return FirstWordOf(name_); }
-  void PutInFront(TextView text) { name_.insert(0, text); }
+namespace {
 
- private:
-  Text& name_;
-};
-
-class AskingRoom {
- public:
-  explicit AskingRoom(TextView name) : name_(name) {}
-  TextView Name() const { return name_; }
-  std::uint64_t FirstWord() const { return FirstWordOf(name_); }
-  void PutInFront(TextView /*text*/) {}
-
- private:
-  TextView name_;
-};
+void AppendPosition(Text& name, std::size_t position) {
+  char digits[24];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits), position);
+  name.append(digits, result.ptr);
+}
 
 // Names are never empty here. Short names of one length are common (x, y, z),
 // and comparing their first codes first keeps most pairs out of memcmp.
@@ -148,13 +113,6 @@ class ManyNames {
   std::size_t lastSlot_ = 0;
 };
 
-// Rules 1 to 3 alone: no name counts as repeated.
-class NoNames {
- public:
-  bool Contains(TextView /*name*/) const { return false; }
-  void Add(TextView /*name*/, std::size_t /*index*/) {}
-};
-
 // Whether two non-empty entries may share a final name. The hashes are
 // partitioned by their top bits and each part sorted, which stays in the
 // cache; probing one table of a million slots in name order missed it at
@@ -201,33 +159,22 @@ bool MakeUnrepeated(Text& room, std::size_t position, Earlier& earlier) {
   return changed;
 }
 
-// Which rules an entry goes through: all of them, or, for a line whose
-// names were mended one by one first, the repeated names' alone.
-enum class Rules { kAll, kRepeatsOnly };
-
-// The rules for an entry that needs at least one of them; returns the final
+// Rule 4 for an entry whose name an earlier entry has; returns the final
 // name, kept in the list as part of the entry's new text. A name that rule 4
 // changed may now be taken where the glue puts it (VK_OEM and VK_OEM give
 // VK_OEM_2, a macro), so rules 3 and 4 go on in rounds until one changes
 // nothing; the prefix alone is no reason for another one there, or it would
 // be added for ever.
 template <typename Earlier>
-[[gnu::noinline]] TextView MendEntry(const Parameter& param, bool hasCutCode, std::size_t i, Earlier& earlier,
-                                     Rules rules, FunctionData& record, std::span<Parameter>& mended,
-                                     FunctionList& list) {
+[[gnu::noinline]] TextView MendEntry(const Parameter& param, std::size_t i, Earlier& earlier, FunctionData& record,
+                                     std::span<Parameter>& mended, FunctionList& list) {
   const std::size_t position = i + 1;
   const bool stringResult = record.HasStringResult();
   const PaddedText name = param.name();
   Text room(name.view());
-  if (rules == Rules::kAll) {
-    if (hasCutCode || room.empty()) CutEntryName(position, room);
-    MendingRoom mending(room);
-    ApplyFirstRoundRules(mending, stringResult);
-  }
   while (MakeUnrepeated(room, position, earlier) && IsTakenParameterName(room, FirstWordOf(room), stringResult)) {
     room.insert(0, kClashingParameterPrefix);
   }
-  if (room == name.view()) return name;
   // A record keeps a name's length in 32 bits: no name of a real library
   // comes near, and no record can hold a longer one.
   if (room.size() > kLongestParameterText) throw FatalError(Text(kOutOfMemory));
@@ -241,48 +188,28 @@ template <typename Earlier>
 }
 
 template <typename Earlier>
-void MendAll(FunctionData& record, FunctionList& list, Earlier& earlier, Rules rules) {
+void MendRepeats(FunctionData& record, FunctionList& list, Earlier& earlier) {
   const std::span<const Parameter> params = record.mparams;
-  const bool stringResult = record.HasStringResult();
   // A copy of the record's parameters, made at the first entry that changes.
   std::span<Parameter> mended;
   for (std::size_t i = 0; i < params.size(); ++i) {
     const Parameter& param = params[i];
     if (param.text.empty()) continue;
     TextView name = param.name();
-    const bool hasCutCode = rules == Rules::kAll && HasCutCode(param.name());
-    AskingRoom asking(name);
-    const bool firstRules =
-        rules == Rules::kAll && (hasCutCode || name.empty() || ApplyFirstRoundRules(asking, stringResult));
-    if (firstRules || earlier.Contains(name)) {
-      name = MendEntry(param, hasCutCode, i, earlier, rules, record, mended, list);
-    }
+    if (earlier.Contains(name)) name = MendEntry(param, i, earlier, record, mended, list);
     earlier.Add(name, i);
   }
 }
 
 }  // namespace
 
-void MendParameterNames(FunctionData& record, FunctionList& list) {
-  if (record.mparams.size() <= FewNames::kLimit) {
-    FewNames earlier;
-    MendAll(record, list, earlier, Rules::kAll);
-  } else {
-    // Rules 1 to 3 first; then rule 4 only where names may repeat, which
-    // long lines of generated names rarely do.
-    NoNames none;
-    MendAll(record, list, none, Rules::kAll);
-    MendRepeatedParameterNames(record, list);
-  }
-}
-
 void MendRepeatedParameterNames(FunctionData& record, FunctionList& list) {
   if (record.mparams.size() <= FewNames::kLimit) {
     FewNames earlier;
-    MendAll(record, list, earlier, Rules::kRepeatsOnly);
+    MendRepeats(record, list, earlier);
   } else if (MayRepeatNames(record.mparams)) {
     ManyNames earlier(record);
-    MendAll(record, list, earlier, Rules::kRepeatsOnly);
+    MendRepeats(record, list, earlier);
   }
 }
 

@@ -10,9 +10,10 @@
 
 namespace quillstem {
 
-// Rewrites the name (the text before the first colon) of each non-empty
-// `mparams` entry of `record`, in order, and only where it cannot be a
-// parameter name in Monkey or in C++; the type after it stays:
+// The rules that make a parameter's name one that generated sources can
+// compile. Rules 1 to 3 are applied to each name as its reader decides it
+// (ApplyNameRules), rule 4 to the record once every name is through them
+// (MendRepeatedParameterNames):
 //  1. the name is cut at its first "." (an object parameter, `e.Entity`) and
 //     every "*" is taken out (a pointer or bank, `p*`, stays an integer);
 //     a name left empty becomes "p" and the entry's 1-based position;
@@ -27,20 +28,18 @@ namespace quillstem {
 //     position appended, again until it equals none. A name this changed
 //     goes through rules 3 (without the prefix test) and 4 again, until
 //     neither changes it.
-// Positions count every entry, empty ones included. Entries that need none
-// of this keep their texts, so a record that builds as it is stays the same.
-// Linear in the number of parameters, however many there are.
-void MendParameterNames(FunctionData& record, FunctionList& list);
+// Positions count every entry, empty ones included. A name that needs none
+// of this keeps its text.
 
-// Rule 4 alone, with rule 3's later rounds, for a record whose names have
-// been through rules 1 to 3 already (the plain walk's, where two may be
-// equal): what MendParameterNames does to such names.
+// Rule 4, with rule 3's later rounds, on the non-empty `mparams` entries of
+// `record`, in order. Entries that it leaves alone keep their texts, so a
+// record whose names all differ stays the same. Linear in the number of
+// parameters, however many there are.
 void MendRepeatedParameterNames(FunctionData& record, FunctionList& list);
 
 inline constexpr TextView kClashingParameterPrefix = "qs_";
 
-// The rules one name at a time, for the full rules above and the plain
-// lines' walk alike, so that a rule changed here changes both.
+// The rules' tests, one name at a time.
 //
 // Rule 2: how many "_" a name that rule 1 has cut, and that is not empty,
 // takes in front. `firstWord` holds its first codes (FirstWordOf, or the
@@ -67,34 +66,50 @@ inline constexpr TextView kClashingParameterPrefix = "qs_";
   return StartsWithGluePrefix(firstWord) || IsTakenParameterName(name, firstWord, stringResult);
 }
 
-// Rules 2 and 3 as the first round applies them, in their order, to a name
-// that rule 1 has cut and that is not empty: the one place that says which
-// rules the round has, for the full rules and the walk alike, each of which
-// keeps the name in a room of its own:
-//   room.Name()           the name so far;
-//   room.FirstWord()      its first eight codes and whatever follows them
-//                         (FirstWordOf, or what the walk's copy left there);
-//   room.PutInFront(text) puts `text` in front of the name.
-// Returns whether a rule changed the name.
-template <typename Room>
-[[gnu::always_inline]] inline bool ApplyFirstRoundRules(Room& room, bool stringResult) {
-  bool changed = false;
-  if (KeywordUnderscores(room.Name(), room.FirstWord()) != 0) {
-    room.PutInFront("_");
-    changed = true;
-  }
-  if (NeedsGluePrefix(room.Name(), room.FirstWord(), stringResult)) {
-    room.PutInFront(kClashingParameterPrefix);
-    changed = true;
-  }
-  return changed;
-}
-
 // Rule 1 on the `length` codes of a name at `name`, where they lie: cut at the
 // first "." and without every "*". Returns the cut name's length, which may be
 // 0. A function's name is cut the same way (CutObjectResult). `from` is where
 // the first "." or "*" may stand, for a caller that knows no earlier code is
 // one: the plain walk, whose first run of name codes ends there.
 std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from = 0);
+
+// Whether a name holds a "." or a "*", which rule 1 cuts.
+bool HasCutCode(PaddedText name);
+
+// Rule 1's name for a position whose name the cut left empty: "p" and the
+// position, which counts from 1.
+class PositionalName {
+ public:
+  explicit PositionalName(std::size_t position);
+  TextView view() const { return {codes_, size_}; }
+
+ private:
+  char codes_[24];
+  std::size_t size_;
+};
+
+// Rules 1 to 3 on one position's name, in their order: the one function
+// that both readers, the plain walk and the general parser, decide a name
+// with, each keeping the name in a room of its own:
+//   room.Name()            the name so far;
+//   room.FirstWord()       its first eight codes and whatever follows them
+//                          (FirstWordOf, or what the walk's copy left there);
+//   room.NeedsCut()        whether rule 1 applies: it holds a "." or a "*",
+//                          or is empty;
+//   room.Cut()             rule 1's cut (CutPointerAndObject), where it lies;
+//   room.PutInFront(text)  puts `text` in front of it.
+// The reserved words' underscores are the reader's to put in front first:
+// they are decided on the position's piece as the line spells it
+// (ReservedPieceMatches), and no name with them is cut or is a keyword.
+// `position` counts from 1.
+template <typename Room>
+[[gnu::always_inline]] inline void ApplyNameRules(Room& room, std::size_t position, bool stringResult) {
+  if (room.NeedsCut()) {
+    room.Cut();
+    if (room.Name().empty()) room.PutInFront(PositionalName(position).view());
+  }
+  if (KeywordUnderscores(room.Name(), room.FirstWord()) != 0) room.PutInFront("_");
+  if (NeedsGluePrefix(room.Name(), room.FirstWord(), stringResult)) room.PutInFront(kClashingParameterPrefix);
+}
 
 }  // namespace quillstem

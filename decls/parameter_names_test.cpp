@@ -3,22 +3,47 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quillstem {
 namespace {
 
+// A name in a string of its own, as the rules see it in a reader's room.
+class StringRoom {
+ public:
+  explicit StringRoom(std::string& name) : name_(name) {}
+  TextView Name() const { return name_; }
+  std::uint64_t FirstWord() const { return FirstWordOf(name_); }
+  bool NeedsCut() const { return name_.empty() || name_.find_first_of(".*") != std::string::npos; }
+  void Cut() { name_.resize(CutPointerAndObject(name_.data(), name_.size())); }
+  void PutInFront(TextView text) { name_.insert(0, text); }
+
+ private:
+  std::string& name_;
+};
+
+// The entries "name:Type" through the rules as a reader applies them: rules
+// 1 to 3 on each name, then rule 4 on the record.
 std::vector<std::string> Mend(std::vector<TextView> mparams, TextView rtype = "Int") {
   FunctionList list;
   FunctionData& record = FunctionData::AddFunction(list);
   record.rtype = list.Keep({rtype});
   record.resultType = RowOfWord(rtype);
   const std::span<Parameter> params = list.parameterArrays().Keep(mparams.size());
-  std::transform(mparams.begin(), mparams.end(), params.begin(),
-                 [&list](TextView param) { return MakeParameter(list.Keep({param})); });
+  for (std::size_t i = 0; i < mparams.size(); ++i) {
+    const std::size_t colon = std::min(mparams[i].find(':'), mparams[i].size());
+    std::string name(mparams[i].substr(0, colon));
+    if (!mparams[i].empty()) {
+      StringRoom room(name);
+      ApplyNameRules(room, i + 1, record.HasStringResult());
+    }
+    params[i] = MakeParameter(list.Keep({name, mparams[i].substr(colon)}));
+  }
   record.mparams = params;
-  MendParameterNames(record, list);
+  MendRepeatedParameterNames(record, list);
   std::vector<std::string> mended;
   for (const Parameter& param : record.mparams) {
     // The name the record keeps is the text's part before its colon.
@@ -129,8 +154,8 @@ TEST(MendParameterNamesTest, ManyParametersAsFewOnes) {
   }
 }
 
-// On a long line rules 1 and 2 run before repeats are looked for, so names
-// they make equal are still told apart.
+// Rules 1 and 2 run before repeats are looked for, so names they make equal
+// are still told apart on a long line too.
 TEST(MendParameterNamesTest, ManyParametersRepeatAfterTheOtherRules) {
   std::vector<std::string> texts;
   for (int i = 0; i < 18; ++i) texts.push_back("v" + std::to_string(i) + ":Int");
@@ -163,15 +188,15 @@ TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
   EXPECT_EQ(mended.back(), "x_1000000:Int");
 }
 
-// A record that needs nothing keeps the parser's own views.
-TEST(MendParameterNamesTest, UnchangedRecordKeepsItsTexts) {
+// A record whose names all differ keeps the reader's own views.
+TEST(MendRepeatedParameterNamesTest, UnrepeatedRecordKeepsItsTexts) {
   FunctionList list;
   FunctionData& record = FunctionData::AddFunction(list);
   const std::span<Parameter> params = list.parameterArrays().Keep(2);
   params[0] = MakeParameter(list.Keep({"a:Int"}));
   params[1] = MakeParameter(list.Keep({"b:Int"}));
   record.mparams = params;
-  MendParameterNames(record, list);
+  MendRepeatedParameterNames(record, list);
   EXPECT_EQ(record.mparams.data(), params.data());
 }
 

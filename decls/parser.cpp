@@ -1,11 +1,15 @@
 #include "decls/parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "base/fatal_error.h"
 #include "decls/buildable_names.h"
+#include "decls/clashing_names.h"
+#include "decls/parameter_names.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
@@ -138,26 +142,39 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
   return {word, Trimmed(offset, texts)};
 }
 
-// A parameter as WriteParameters wrote it from `offset` on: trimmed, given
-// its underscores if it is a reserved name and ":Int" if it has no type.
-// `raw` is the piece between its commas, with its blanks (the first and the
-// last piece lose theirs on the brackets' side, since the list between the
-// brackets is trimmed first).
-Piece FinishParameter(TextView raw, std::size_t offset, bool typed, TextArena& texts, Text& bareName) {
-  if (const std::size_t underscores = ReservedPieceMatches(raw, bareName); underscores != 0) {
-    // A reserved name holds no blank, so its text is the piece rewritten:
-    // written again, behind its underscores.
-    texts.DropLast(texts.Length() - offset);
-    texts.AppendRepeated(underscores, '_');
-    AppendRewritten(raw, texts);
+// The room of the name rules (ApplyNameRules) in the parser: the parameter
+// just written at the arena's end, whose name is its first `nameSize` codes;
+// its type follows the name, and moves with it.
+class WrittenParameterRoom {
+ public:
+  WrittenParameterRoom(Piece param, TextArena& texts)
+      : param_(param), nameSize_(FindByte(texts.WrittenCodes(param.offset), param.length, ':')), texts_(texts) {}
+  PaddedText Name() const { return texts_.Written(param_.offset, nameSize_); }
+  std::uint64_t FirstWord() const { return FirstWordOf(Name().view()); }
+  bool NeedsCut() const { return nameSize_ == 0 || HasCutCode(Name()); }
+  void Cut() {
+    char* const name = texts_.WrittenCodes(param_.offset);
+    const std::size_t cut = CutPointerAndObject(name, nameSize_);
+    std::memmove(name + cut, name + nameSize_, param_.length - nameSize_);
+    texts_.DropLast(nameSize_ - cut);
+    param_.length -= nameSize_ - cut;
+    nameSize_ = cut;
   }
-  Piece param = Trimmed(offset, texts);
-  if (param.length != 0 && !typed) {
-    texts.Append(kIntegerType);
-    param.length += kIntegerType.size();
+  void PutInFront(TextView text) {
+    texts_.AppendRepeated(text.size(), '_');
+    char* const name = texts_.WrittenCodes(param_.offset);
+    std::memmove(name + text.size(), name, param_.length);
+    std::memcpy(name, text.data(), text.size());
+    param_.length += text.size();
+    nameSize_ += text.size();
   }
-  return param;
-}
+  Piece param() const { return param_; }
+
+ private:
+  Piece param_;
+  std::size_t nameSize_;
+  TextArena& texts_;
+};
 
 PaddedText View(PaddedText text, Piece piece) { return text.substr(piece.offset, piece.length); }
 
@@ -210,29 +227,58 @@ class PieceCursor {
   std::size_t start_ = 0;
 };
 
+// A piece as the line spells it, written at the arena's end: behind a
+// reserved word's underscores, with its suffixes rewritten, trimmed, and
+// given ":Int" where it has no type. The reserved words are compared with
+// the piece between its commas, blanks and all, but for the list's own
+// blanks at its ends, which are trimmed first.
+Piece WriteParameter(const PieceCursor::PieceSpan& piece, Text& bareName, TextArena& texts) {
+  TextView raw = piece.text;
+  std::size_t firstMark = piece.firstMark;
+  if (piece.first) {
+    raw = TrimLeadingBlanks(raw);
+    firstMark -= piece.text.size() - raw.size();
+  }
+  if (piece.last) {
+    raw = TrimTrailingBlanks(raw);
+    firstMark = std::min(firstMark, raw.size());
+  }
+  const std::size_t offset = texts.Length();
+  texts.AppendRepeated(ReservedPieceMatches(raw, bareName), '_');
+  const bool typed = AppendRewritten(raw, firstMark, texts);
+  Piece param = Trimmed(offset, texts);
+  if (param.length != 0 && !typed) {
+    texts.Append(kIntegerType);
+    param.length += kIntegerType.size();
+  }
+  return param;
+}
+
 }  // namespace
 
-// Each piece written into the record's text with its suffixes rewritten,
-// then finished (FinishParameter).
-void FunctionLineParser::WriteParameters(TextArena& texts) {
+// Each piece written into the record's text, then its name decided.
+void FunctionLineParser::WriteParameters(bool stringResult, TextArena& texts) {
   params_.clear();
   PieceCursor pieces(list_);
-  for (;;) {
+  for (std::size_t position = 1;; ++position) {
     const PieceCursor::PieceSpan piece = pieces.Next();
-    const std::size_t offset = texts.Length();
-    const bool typed = AppendRewritten(piece.text, piece.firstMark, texts);
-    TextView raw = piece.text;
-    if (piece.first) raw = TrimLeadingBlanks(raw);
-    if (piece.last) raw = TrimTrailingBlanks(raw);
-    params_.push_back(FinishParameter(raw, offset, typed, texts, bareName_));
+    const Piece param = WriteParameter(piece, bareName_, texts);
+    if (param.length == 0) {
+      params_.push_back(param);
+    } else {
+      WrittenParameterRoom room(param, texts);
+      ApplyNameRules(room, position, stringResult);
+      params_.push_back(room.param());
+    }
     if (piece.last) return;
   }
 }
 
 // The declaration's parts are found first (ScanDeclaration), then given
-// their meaning: the record's texts are written into the list's arena and
-// become its fields, and the name rules, the check that every name is
-// usable and the glue's names follow.
+// their meaning: the record's texts are written into the list's arena, each
+// parameter's name decided as it is written, and become its fields; the
+// rules for the whole record, the check that every name is usable and the
+// glue's names follow.
 void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbol, FunctionList& list) {
   FunctionData& record = FunctionData::AddFunction(list);
   TextArena& texts = list.texts();
@@ -242,12 +288,14 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   const Piece fname = AppendTrimmed(name_, texts);
   const ResultType rtype =
       mark_ != '\0' ? ParseResultType(mark_, afterMark_, texts) : ResultType{kNoResultType, std::nullopt};
-  WriteParameters(texts);
+  const TypeRow resultType =
+      RowOfWord(rtype.written ? texts.Written(rtype.written->offset, rtype.written->length) : rtype.word);
+  WriteParameters(resultType == TypeRow::kString, texts);
   const PaddedText text = texts.Finish();
 
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
-  record.resultType = RowOfWord(record.rtype);
+  record.resultType = resultType;
   const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) {
     if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);

@@ -33,7 +33,7 @@ class FunctionLineParser {
 
  private:
   bool ScanDeclaration(TextView left);
-  void WriteParameters(TextArena& texts);
+  void WriteParameters(bool stringResult, TextArena& texts);
   [[noreturn]] void ThrowWithDeclaration(TextView message, TextView left);
 
   // What ScanDeclaration finds in a declaration.

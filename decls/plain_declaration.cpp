@@ -209,10 +209,11 @@ static_assert(std::ranges::all_of(kTypeWords,
 constexpr Word kUnderscores = 0x0101010101010101u * '_';
 
 // The underscores of a reserved word, which a plain name takes before the
-// first round's rules (not with a blank beside it in its piece, which
-// belongs to the bare name the words are compared with; a plain name holds
-// no suffix, so it is its own bare name). No word with them is a keyword.
-std::size_t ReservedUnderscores(TextView name, bool blankBeside) { return blankBeside ? 0 : ReservedWordMatches(name); }
+// name rules (ApplyNameRules). The words are compared with the position's
+// piece without its suffix (BareName): the name itself, where it is all the
+// piece holds besides, with no "." or "*" in it and no blank beside it; any
+// of those is part of the bare name and keeps it from being a word.
+std::size_t ReservedUnderscores(TextView name, bool isBareName) { return isBareName ? ReservedWordMatches(name) : 0; }
 
 // Puts `underscores` codes "_" in front of the name of `length` codes just
 // copied to `out`, whose first word is `firstWord`; returns the name's end.
@@ -269,14 +270,25 @@ class NameWatch {
   return false;
 }
 
-// The room of the first round's rules (ApplyFirstRoundRules) in the walk:
-// the name where the walk wrote it, up to its end, with the room's spare
-// codes after it.
+// The room of the name rules (ApplyNameRules) in the walk: the name where
+// the walk copied it, up to its end, with the room's spare codes after it.
+// A name with a "." or a "*" holds none in its first run of name codes.
 class WalkRoom {
  public:
-  WalkRoom(char* name, char* end, Word firstWord) : name_(name), end_(end), firstWord_(firstWord) {}
+  // `firstRun` is where a "." or a "*" may first stand, where `hasCutCode`.
+  WalkRoom(char* name, char* end, Word firstWord, bool hasCutCode, std::size_t firstRun)
+      : name_(name), end_(end), firstWord_(firstWord), hasCutCode_(hasCutCode), firstRun_(firstRun) {}
   TextView Name() const { return {name_, static_cast<std::size_t>(end_ - name_)}; }
   Word FirstWord() const { return firstWord_; }
+  // A name the walk copied holds at least one code.
+  bool NeedsCut() const { return hasCutCode_; }
+  // The code after the cut name is made a colon, which ends it for the
+  // word-wide tests that follow.
+  void Cut() {
+    end_ = name_ + CutPointerAndObject(name_, static_cast<std::size_t>(end_ - name_), firstRun_);
+    *end_ = ':';
+    firstWord_ = LoadWord(name_);
+  }
   void PutInFront(TextView text) {
     std::memmove(name_ + text.size(), name_, static_cast<std::size_t>(end_ - name_));
     std::memcpy(name_, text.data(), text.size());
@@ -289,6 +301,8 @@ class WalkRoom {
   char* const name_;
   char* end_;
   Word firstWord_;
+  const bool hasCutCode_;
+  const std::size_t firstRun_;
 };
 
 // ---- The symbol after the colon ----
@@ -353,6 +367,7 @@ struct PlainPosition {
   char* name;                 // in the room
   Name copied;                // its length is 0 for a position without a name
   std::size_t firstRun;       // its codes before a "." or a "*" (which rule 1 cuts), or all
+  bool hasCutCode;            // it holds a "." or a "*"
   bool blankBeside;           // a blank stands beside it in its piece
   const ParameterType* type;  // of the code after the name
 };
@@ -402,13 +417,12 @@ class PlainWalk {
  private:
   bool ReadParameter(bool first);
   bool ReadPosition(bool first, PlainPosition& position);
-  bool DecideParameter(PlainPosition& position);
-  std::size_t CopyRawName(Name& name);
-  static bool CutNameInRoom(char* param, Name& copied, std::size_t firstRun);
+  void DecideParameter(const PlainPosition& position);
+  void CopyRawName(PlainPosition& position);
   bool ReadEmptyParameter();
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
-  void WriteName(char* param, const Name& copied, bool blankBeside);
+  void WriteName(const PlainPosition& position);
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   FunctionList& list_;
@@ -470,15 +484,15 @@ bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstW
 }
 
 // A raw name: letters, digits and "_", and the "." and "*" of an object or
-// a pointer, which rule 1 cuts. Returns the length of its first run of name
-// codes, before the first of those.
-std::size_t PlainWalk::CopyRawName(Name& name) {
-  name = CopyName(at_, end_, out_);
-  const std::size_t firstRun = name.length;
+// a pointer, which rule 1 cuts; the position's name, its first run of name
+// codes (before the first of those) and whether it holds any.
+void PlainWalk::CopyRawName(PlainPosition& position) {
+  position.copied = CopyName(at_, end_, out_);
+  position.firstRun = position.copied.length;
   // The code after the name may be read even at the bound (the text is
   // padded); CopyCutRuns keeps to the bound itself.
-  if (IsCutCode(at_[firstRun])) name.length = CopyCutRuns(at_, end_, out_, firstRun);
-  return firstRun;
+  position.hasCutCode = IsCutCode(at_[position.firstRun]);
+  if (position.hasCutCode) position.copied.length = CopyCutRuns(at_, end_, out_, position.firstRun);
 }
 
 // One parameter, from after the "(" or a ",": read, then decided.
@@ -486,7 +500,8 @@ bool PlainWalk::ReadParameter(bool first) {
   PlainPosition position;
   if (!ReadPosition(first, position)) return false;
   if (position.copied.length == 0) return at_ != end_ && ReadEmptyParameter();
-  return DecideParameter(position);
+  DecideParameter(position);
+  return true;
 }
 
 // Blanks, a raw name, a suffix, blanks. False where the position is of no
@@ -498,7 +513,7 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   // compared: the first parameter's leading ones, the last one's trailing.
   const bool leadingBlank = !first && at_ != start;
   position.name = out_;
-  position.firstRun = CopyRawName(position.copied);
+  CopyRawName(position);
   if (position.copied.length == 0) return true;
   if (StartsWithDigit(position.copied.firstWord)) return false;
   const char* const nameEnd = at_ + position.copied.length;
@@ -518,20 +533,14 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
 }
 
 // The name rules on a position's name where it lies, its type word after it,
-// and the record's parameter. False where the rules are left to the general
-// ones.
-bool PlainWalk::DecideParameter(PlainPosition& position) {
+// and the record's parameter.
+void PlainWalk::DecideParameter(const PlainPosition& position) {
   char* const param = position.name;
-  // A "." or a "*" is no part of the reserved words' bare name: after rule 1
-  // only the keyword rule and the rest may apply.
-  const bool hasCutCode = position.firstRun != position.copied.length;
-  if (hasCutCode && !CutNameInRoom(param, position.copied, position.firstRun)) return false;
-  WriteName(param, position.copied, hasCutCode || position.blankBeside);
+  WriteName(position);
   const auto nameSize = static_cast<std::uint32_t>(out_ - param);
   std::memcpy(out_, position.type->typed, sizeof position.type->typed);
   out_ += position.type->size;
   std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, position.type->row});
-  return true;
 }
 
 // An empty position, where a "," or the ")" follows the blanks; anything
@@ -543,27 +552,17 @@ bool PlainWalk::ReadEmptyParameter() {
   return true;
 }
 
-// Rule 1 on the raw name just copied to `param`, where it lies: cut at its
-// first "." and without its "*". False where nothing is left, which the
-// general rules name after the position. The code after the name is made a
-// colon, which ends it for the word-wide tests that follow. No cut code
-// stands in the first run, so the cut looks from its end on.
-bool PlainWalk::CutNameInRoom(char* param, Name& copied, std::size_t firstRun) {
-  copied.length = CutPointerAndObject(param, copied.length, firstRun);
-  param[copied.length] = ':';
-  copied.firstWord = LoadWord(param);
-  return copied.length != 0;
-}
-
-// The name just copied to `param`, given what its rules put in front of it:
-// a reserved word's underscores (not with a blank beside it in its piece,
-// which keeps it from being one), then the first round's rules 2 and 3.
-void PlainWalk::WriteName(char* param, const Name& copied, bool blankBeside) {
+// The name just copied to where the position says, given a reserved word's
+// underscores, then the name rules.
+void PlainWalk::WriteName(const PlainPosition& position) {
+  char* const param = position.name;
+  const Name& copied = position.copied;
   const std::size_t length = copied.length;
-  const std::size_t underscores = ReservedUnderscores(TextView(param, length), blankBeside);
+  const bool hasCutCode = position.hasCutCode;
+  const std::size_t underscores = ReservedUnderscores(TextView(param, length), !hasCutCode && !position.blankBeside);
   out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
-  WalkRoom room(param, out_, underscores == 0 ? copied.firstWord : LoadWord(param));
-  ApplyFirstRoundRules(room, resultType_ == TypeRow::kString);
+  WalkRoom room(param, out_, underscores == 0 ? copied.firstWord : LoadWord(param), hasCutCode, position.firstRun);
+  ApplyNameRules(room, count_ + 1, resultType_ == TypeRow::kString);
   out_ = room.end();
   names_.See(room.Name(), room.FirstWord());
 }

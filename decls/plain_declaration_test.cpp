@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Foo(a%,):x", "Foo", "Void", {"a:Int", ""}}, PlainCase{"Foo( ):x", "Foo", "Void", {""}},
         PlainCase{"Foo(,b):x", "Foo", "Void", {"", "b:Int"}},
         PlainCase{"Foo(class*, x.Object):x", "Foo", "Void", {"_class:Int", "x:Int"}},
+        // A name that the cut leaves empty is named after its position, and
+        // one that starts with its cut code keeps the rest.
+        PlainCase{"Foo(a, *%, .Obj#, *b*):x", "Foo", "Void", {"a:Int", "p2:Int", "p3:Float", "b:Int"}},
+        PlainCase{"Foo(p3, p2, *, .x):x", "Foo", "Void", {"p3:Int", "p2:Int", "p3_3:Int", "p4:Int"}},
         // Names that only a string result's wrapper cannot pass on.
         PlainCase{"Arrow%(IN, OUT):\"Arrow\"", "Arrow", "Int", {"IN:Int", "OUT:Int"}},
         // The glue's prefix, for a name that clashes where the glue puts it,

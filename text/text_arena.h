@@ -43,6 +43,9 @@ class TextArena {
   char LastWritten() const { return next_[-1]; }
   // The text begun, from `offset` on; good until the process ends.
   PaddedText Written(std::size_t offset, std::size_t length) const { return {text_ + offset, length}; }
+  // The same codes, for a writer that changes them where they lie: good until
+  // the next Append, which may move the text.
+  char* WrittenCodes(std::size_t offset) const { return text_ + offset; }
   PaddedText Finish() { return {text_, Length()}; }
 
   // A copy of the pieces, joined.
