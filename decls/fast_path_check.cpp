@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/fatal_error.h"
 #include "decls/parser.h"
 #include "decls/symbol_names.h"
 
@@ -44,10 +45,19 @@ void CheckAgainstGeneralRules(TextView line, const FunctionData& plain) {
   FunctionList general;
   const std::size_t colon = line.find(':');
   const TextView symbol = colon == TextView::npos ? TextView{} : DeclaredSymbol(line.substr(colon + 1));
-  FunctionLineParser().ParseFunctionLine(line.substr(0, colon), symbol, general);
-  if (SameRecord(plain, general.back())) return;
+  std::string differs;
+  try {
+    FunctionLineParser().ParseFunctionLine(line.substr(0, colon), symbol, general);
+    if (SameRecord(plain, general.back())) return;
+    differs = "general: " + Describe(general.back());
+  } catch (const FatalError& error) {
+    // Memory that runs out is the run's end, whichever route it meets; any
+    // other refusal is of a line the walk took, and so a difference.
+    if (error.message() == kOutOfMemory) throw;
+    differs = "general: refused, " + error.message();
+  }
   const std::string message = "The plain walk and the general rules differ on the line [" + std::string(line) +
-                              "]\n  walk:    " + Describe(plain) + "\n  general: " + Describe(general.back()) + "\n";
+                              "]\n  walk:    " + Describe(plain) + "\n  " + differs + "\n";
   std::fputs(message.c_str(), stderr);
   std::abort();
 }

@@ -443,6 +443,14 @@ class PlainWalk {
 // A name that starts with a digit is no name; the general rules refuse it.
 bool StartsWithDigit(Word firstWord) { return static_cast<unsigned char>((firstWord & 0xFF) - '0') < 10; }
 
+// The same once rule 1 has taken out the "*" in front, as in "*3d": a name
+// that starts with its cut codes is copied to `name` with a code after them
+// that ends it.
+bool StartsWithDigitOnceCut(const char* name) {
+  while (*name == '*') ++name;
+  return static_cast<unsigned char>(*name - '0') < 10;
+}
+
 // The head: blanks, the name, blanks, a suffix and blanks, the "(".
 [[gnu::always_inline]] inline bool PlainWalk::ReadHead() {
   at_ = SkipBlanks(at_, end_);
@@ -516,6 +524,7 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   CopyRawName(position);
   if (position.copied.length == 0) return true;
   if (StartsWithDigit(position.copied.firstWord)) return false;
+  if (position.hasCutCode && StartsWithDigitOnceCut(position.name)) return false;
   const char* const nameEnd = at_ + position.copied.length;
   const char* const afterName = SkipBlanks(nameEnd, end_);
   if (afterName == end_) return false;

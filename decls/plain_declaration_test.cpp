@@ -175,6 +175,7 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
       "Foo(a-b):x",  // a code that no name holds
       "3d(a):x",     // a digit first
       "Foo(a, 3d):x",
+      "Foo(a, *3d):x",           // or once the cut has taken the "*" in front
       "Foo(a):\"a\tb\"",         // a control code inside the symbol
       "Foo(a):\"ab\nG():\"x\"",  // a line's end inside it
       "Foo(a):\" GetFoo\"",      // blanks at its ends
@@ -188,6 +189,17 @@ TEST(PlainLineTest, LeavesEveryOtherLineAlone) {
     EXPECT_EQ(ParsePlainFunctionLine(PaddedLine(line), list), 0u) << ToUtf8(line);
     EXPECT_EQ(list.size(), 1u) << line;
   }
+}
+
+// The check itself: a record the general rules would not give, or a line
+// they refuse, ends the run with both routes' views of it.
+TEST(PlainLineDeathTest, CheckAbortsWhereTheRoutesDiffer) {
+  FunctionList list;
+  StartList(list);
+  FunctionLineParser().ParseFunctionLine("Foo(a%)", {}, list);
+  const FunctionData& record = list.back();
+  EXPECT_DEATH(CheckAgainstGeneralRules("Foo(b%):x", record), "differ on the line \\[Foo\\(b%\\):x\\]");
+  EXPECT_DEATH(CheckAgainstGeneralRules("Foo(a, *3d):x", record), "refused, Unusable name in Foo\\(a, \\*3d\\)!");
 }
 
 // The text may go on past the line, as the reader's buffer does: only the
