@@ -10,8 +10,10 @@ KIND is one or more of (default: lists real):
               and around the declarations, tabs, pointer and object
               parameters, empty brackets, in the shares of real files;
   no-strings  the same with no string result, which pays for no wrapper;
-  repeats     lines whose parameter names start alike, so that the name
-              rules run in full (H%, W%, E%, O%, W%, ...);
+  repeats     lines whose parameter names start alike, so that rule 4
+              runs (H%, W%, E%, O%, W%, ...);
+  general     the real-shaped lists with a carriage return before each
+              colon, which the walk leaves to the general parser;
   real-size   a file of real size (400 records), counted whole, start-up
               included.
 A figure per declaration (every kind but real-size) is the slope between
@@ -36,6 +38,12 @@ def no_string_lines(count: int):
         yield re.sub(rb"^(dxDescribe\d+)\$", rb"\1#", line)
 
 
+def general_lines(count: int):
+    for line in inputs.real_function_lines(count):
+        is_function = b")" in line and not line.lstrip().startswith(b";")
+        yield line.replace(b")", b")\r", 1) if is_function else line
+
+
 def repeat_lines(count: int):
     yield from inputs.HEADER
     for i in range(count):
@@ -47,6 +55,7 @@ KINDS = {
     "real": inputs.real_function_lines,
     "no-strings": no_string_lines,
     "repeats": repeat_lines,
+    "general": general_lines,
 }
 DEFAULT_KINDS = ["lists", "real"]
 # What checks a kind's outputs (glue source, module) after its run.

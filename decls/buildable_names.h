@@ -19,7 +19,7 @@ void CutObjectResult(FunctionData& record, FunctionList& list);
 // Whether the function's name cannot name the glue's pointer variable: it
 // clashes with a name declared before the glue, or starts as the glue's own
 // names do. `firstWord` holds its first codes (FirstWordOf, or the word the
-// walk read the name with): the full rules and the walk both decide here.
+// walk read the name with): the general parser and the walk both decide here.
 [[gnu::always_inline]] inline bool NeedsNativeName(PaddedText fname, std::uint64_t firstWord) {
   return IsClashingFunctionName(fname, firstWord) || StartsWithGluePrefix(firstWord);
 }

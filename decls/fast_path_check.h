@@ -17,9 +17,11 @@ inline constexpr bool kCheckFastPath = false;
 
 // Decides `line` (the text the walk read: the declaration, its colon and its
 // symbol) again through the general rules and compares that record with
-// `plain`, field by field; on any difference prints the line and both
-// records to standard error and aborts. A fault of the program, never of
-// its input: the two routes must agree on every line.
+// `plain`, field by field; on any difference, or where the general rules
+// refuse the line (a fatal error other than memory running out), prints the
+// line and both routes' views of it to standard error and aborts. A fault
+// of the program, never of its input: the two routes must agree on every
+// line.
 void CheckAgainstGeneralRules(TextView line, const FunctionData& plain);
 
 }  // namespace quillstem

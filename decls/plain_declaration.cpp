@@ -257,7 +257,7 @@ class NameWatch {
 // Whether two named positions have the same name: where none has, rule 4
 // changes nothing and the walk's names are final. The watch above leaves
 // few lines to this, which compares at most 16 names pairwise where the
-// full rules took several times as long. Out of line: inlined, its loop
+// rule itself took several times as long. Out of line: inlined, its loop
 // took registers from the walk's own.
 [[gnu::noinline]] bool AnyRepeatedName(std::span<const Parameter> params) {
   for (std::size_t i = 0; i < params.size(); ++i) {

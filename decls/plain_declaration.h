@@ -36,7 +36,8 @@ inline constexpr std::size_t kMaxPlainParameters = 16;
 // The walk is the fast path beside the general one, and must give exactly
 // what the general rules give. What holds the two equal: builds with
 // QUILLSTEM_CHECK_FAST_PATH (the test and fuzz presets) decide every line
-// the walk takes through both and abort on a difference; in
+// the walk takes through both and abort on a difference, a refusal by the
+// general rules among them; in
 // plain_declaration_test.cpp, the table of plain lines, the lines it must
 // leave alone and 60,000 random near-plain lines compared record for
 // record; in reader_test.cpp, a file read whole (most lines the walk's) and

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"Foo(method,   int$):x", "Foo", "Void", {"__method:Int", "_int:CStringNative"}},
         PlainCase{
             "FindWindow%(class$, title$):x", "FindWindow", "Int", {"_class:CStringNative", "title:CStringNative"}},
-        // Names that start alike go through the full rules.
+        // Names that start alike go through rule 4.
         PlainCase{"Faces%(H%, W%, E%, O%, W%):x", "Faces", "Int", {"H:Int", "W:Int", "E:Int", "O:Int", "W_5:Int"}},
         PlainCase{"Foo(a,a_3,a):x", "Foo", "Void", {"a:Int", "a_3:Int", "a_3_3:Int"}},
         PlainCase{"F(type,method):\"F\"", "F", "Void", {"_type:Int", "__method:Int"}},
