@@ -10,6 +10,7 @@
 #include "decls/buildable_names.h"
 #include "decls/clashing_names.h"
 #include "decls/parameter_names.h"
+#include "decls/parameter_position.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
@@ -21,23 +22,6 @@ namespace quillstem {
 namespace {
 
 using Piece = FunctionLineParser::Piece;
-
-// What each code stands for once the suffixes are rewritten, indexed by
-// code: a suffix stands for its type word and a colon for itself, since a
-// rewritten suffix is told by its colon. Empty for every other code.
-constexpr PaddedLiteral kColonMark(":");
-
-constexpr std::array<PaddedText, 256> kTypeMarkOf = [] {
-  std::array<PaddedText, 256> marks{};
-  for (const TypeWord& row : kTypeWords) {
-    if (row.suffix != 0) marks[static_cast<unsigned char>(row.suffix)] = row.typed;
-  }
-  marks[':'] = kColonMark;
-  return marks;
-}();
-
-PaddedText TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsigned char>(code)]; }
-bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
 // What a walk over a declaration stops at, as bits by code.
 enum StopClass : std::uint8_t {
@@ -74,34 +58,11 @@ std::size_t NextInHead(TextView text, std::size_t from) { return NextOf(kOpening
 std::size_t NextBracket(TextView text, std::size_t from) { return NextOf(kOpening | kClosing, text, from); }
 std::size_t NextInParameters(TextView text, std::size_t from) { return NextOf(kClosing | kComma, text, from); }
 std::size_t NextInPiece(TextView text, std::size_t from) { return NextOf(kClosing | kComma | kTypeMarks, text, from); }
-std::size_t NextTypeMark(TextView text, std::size_t from) { return NextOf(kTypeMarks, text, from); }
 
-// Hands `append` the pieces of `text` with its suffixes rewritten, in order
-// (a colon stands for itself); returns whether it held any suffix or colon.
-// `firstMark` is where the first of them stands, or the size of `text`.
-// Always inlined, as is AppendRewritten below: a call for each parameter
-// cost the parser's lines 60 instructions (bench/README.md).
-template <typename Append>
-[[gnu::always_inline]] inline bool ForEachRewrittenPiece(TextView text, std::size_t firstMark, Append append) {
-  for (std::size_t from = 0, mark = firstMark;; mark = NextTypeMark(text, from)) {
-    append(text.substr(from, mark - from));
-    if (mark == text.size()) return from != 0;
-    append(TypeMarkOf(text[mark]));
-    from = mark + 1;
-  }
+// `text` with its suffixes rewritten, appended to the text begun.
+void AppendRewritten(TextView text, TextArena& texts) {
+  ForEachRewrittenPiece(text, [&texts](TextView piece) { texts.Append(piece); });
 }
-
-template <typename Append>
-bool ForEachRewrittenPiece(TextView text, Append append) {
-  return ForEachRewrittenPiece(text, NextTypeMark(text, 0), append);
-}
-
-// `text` with its suffixes rewritten, appended to the text begun; whether it
-// held any suffix or colon, which types a parameter.
-[[gnu::always_inline]] inline bool AppendRewritten(TextView text, std::size_t firstMark, TextArena& texts) {
-  return ForEachRewrittenPiece(text, firstMark, [&texts](TextView piece) { texts.Append(piece); });
-}
-bool AppendRewritten(TextView text, TextArena& texts) { return AppendRewritten(text, NextTypeMark(text, 0), texts); }
 
 void RewriteSuffixes(TextView text, Text& rewritten) {
   rewritten.clear();
@@ -142,36 +103,37 @@ ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
   return {word, Trimmed(offset, texts)};
 }
 
-// The room of the name rules (ApplyNameRules) in the parser: the parameter
-// just written at the arena's end, whose name is its first `nameSize` codes;
-// its type follows the name, and moves with it.
+// The room of a position's rules (DecidePosition) in the parser: the
+// parameter being written at the arena's end from `offset` on, its name
+// first, then its type.
 class WrittenParameterRoom {
  public:
-  WrittenParameterRoom(Piece param, TextArena& texts)
-      : param_(param), nameSize_(FindByte(texts.WrittenCodes(param.offset), param.length, ':')), texts_(texts) {}
-  PaddedText Name() const { return texts_.Written(param_.offset, nameSize_); }
+  static constexpr bool kSuffixesAlone = false;
+
+  WrittenParameterRoom(std::size_t offset, TextArena& texts)
+      : offset_(offset), nameSize_(texts.Length() - offset), texts_(texts) {}
+  PaddedText Name() const { return texts_.Written(offset_, nameSize_); }
   std::uint64_t FirstWord() const { return FirstWordOf(Name().view()); }
   bool NeedsCut() const { return nameSize_ == 0 || HasCutCode(Name()); }
   void Cut() {
-    char* const name = texts_.WrittenCodes(param_.offset);
-    const std::size_t cut = CutPointerAndObject(name, nameSize_);
-    std::memmove(name + cut, name + nameSize_, param_.length - nameSize_);
+    const std::size_t cut = CutPointerAndObject(texts_.WrittenCodes(offset_), nameSize_);
     texts_.DropLast(nameSize_ - cut);
-    param_.length -= nameSize_ - cut;
     nameSize_ = cut;
   }
   void PutInFront(TextView text) {
     texts_.AppendRepeated(text.size(), '_');
-    char* const name = texts_.WrittenCodes(param_.offset);
-    std::memmove(name + text.size(), name, param_.length);
+    char* const name = texts_.WrittenCodes(offset_);
+    std::memmove(name + text.size(), name, nameSize_);
     std::memcpy(name, text.data(), text.size());
-    param_.length += text.size();
     nameSize_ += text.size();
   }
-  Piece param() const { return param_; }
+  void PutType(const MarkType& type) { texts_.Append(type.Typed()); }
+  void Append(TextView text) { texts_.Append(text); }
+  TextView TypeWord() const { return texts_.Written(offset_, texts_.Length() - offset_).view().substr(nameSize_ + 1); }
+  Piece Written() const { return {offset_, texts_.Length() - offset_}; }
 
  private:
-  Piece param_;
+  const std::size_t offset_;
   std::size_t nameSize_;
   TextArena& texts_;
 };
@@ -227,12 +189,10 @@ class PieceCursor {
   std::size_t start_ = 0;
 };
 
-// A piece as the line spells it, written at the arena's end: behind a
-// reserved word's underscores, with its suffixes rewritten, trimmed, and
-// given ":Int" where it has no type. The reserved words are compared with
-// the piece between its commas, blanks and all, but for the list's own
-// blanks at its ends, which are trimmed first.
-Piece WriteParameter(const PieceCursor::PieceSpan& piece, Text& bareName, TextArena& texts) {
+// A piece's spans (PositionSpans), from where its first suffix or colon
+// stands (`firstMark`, its size where it has none). The first and the last
+// piece lose the list's blanks on the brackets' side.
+PositionSpans ScanPosition(const PieceCursor::PieceSpan& piece) {
   TextView raw = piece.text;
   std::size_t firstMark = piece.firstMark;
   if (piece.first) {
@@ -243,32 +203,36 @@ Piece WriteParameter(const PieceCursor::PieceSpan& piece, Text& bareName, TextAr
     raw = TrimTrailingBlanks(raw);
     firstMark = std::min(firstMark, raw.size());
   }
-  const std::size_t offset = texts.Length();
-  texts.AppendRepeated(ReservedPieceMatches(raw, bareName), '_');
-  const bool typed = AppendRewritten(raw, firstMark, texts);
-  Piece param = Trimmed(offset, texts);
-  if (param.length != 0 && !typed) {
-    texts.Append(kIntegerType);
-    param.length += kIntegerType.size();
+  PositionSpans spans;
+  if (firstMark == raw.size()) {
+    spans.name = TrimBlanks(raw);
+  } else {
+    spans.name = TrimLeadingBlanks(raw.substr(0, firstMark));
+    spans.mark = raw[firstMark] == ':' ? kColonMark : &TypeOfMark(raw[firstMark]);
+    spans.rest = TrimTrailingBlanks(raw.substr(firstMark + 1));
   }
-  return param;
+  spans.blankBeside = !raw.empty() && (IsBlank(raw.front()) || IsBlank(raw.back()));
+  return spans;
 }
 
 }  // namespace
 
-// Each piece written into the record's text, then its name decided.
+// Each piece read (ScanPosition), then decided (DecidePosition) as its
+// name is written into the record's text.
 void FunctionLineParser::WriteParameters(bool stringResult, TextArena& texts) {
   params_.clear();
   PieceCursor pieces(list_);
   for (std::size_t position = 1;; ++position) {
     const PieceCursor::PieceSpan piece = pieces.Next();
-    const Piece param = WriteParameter(piece, bareName_, texts);
-    if (param.length == 0) {
-      params_.push_back(param);
+    const PositionSpans spans = ScanPosition(piece);
+    if (spans.empty()) {
+      params_.push_back({});
     } else {
-      WrittenParameterRoom room(param, texts);
-      ApplyNameRules(room, position, stringResult);
-      params_.push_back(room.param());
+      const std::size_t offset = texts.Length();
+      texts.Append(spans.name);
+      WrittenParameterRoom room(offset, texts);
+      const DecidedPosition decided = DecidePosition(spans, room, position, stringResult);
+      params_.push_back({room.Written(), decided.nameSize, decided.type});
     }
     if (piece.last) return;
   }
@@ -298,8 +262,11 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   record.resultType = resultType;
   const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
   for (std::size_t i = 0; i < params_.size(); ++i) {
-    if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
-    params[i] = MakeParameter(View(text, params_[i]));
+    const WrittenParameter& param = params_[i];
+    if (param.text.length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
+    params[i] = param.text.length == 0
+                    ? Parameter{}
+                    : Parameter{View(text, param.text), static_cast<std::uint32_t>(param.nameSize), param.type};
   }
   record.mparams = params;
   MakeNamesBuildable(record, list);

@@ -42,8 +42,14 @@ class FunctionLineParser {
   TextView afterMark_;  // what stands after the mark, up to the "("
   TextView list_;       // between the "(" and the first ")"
 
-  std::vector<Piece> params_;
-  Text bareName_;
+  // A parameter as WriteParameters decided it, kept until the record's text
+  // is finished.
+  struct WrittenParameter {
+    Piece text;
+    std::size_t nameSize = 0;
+    TypeRow type = TypeRow::kUntyped;
+  };
+  std::vector<WrittenParameter> params_;
   // Only for the message of a declaration with missing brackets.
   EscapeRoom escaped_;
   Text rewritten_;

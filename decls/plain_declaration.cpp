@@ -14,6 +14,7 @@
 #include "decls/fast_path_check.h"
 #include "decls/name_keywords.h"
 #include "decls/parameter_names.h"
+#include "decls/parameter_position.h"
 #include "decls/reserved_words.h"
 #include "decls/symbol_names.h"
 #include "decls/type_suffixes.h"
@@ -173,62 +174,7 @@ constexpr bool IsCutCode(char code) { return (code | 0x04) == '.'; }
   return length;
 }
 
-// ---- Type words ----
-
-// What the code after a name makes of its type, by code: a suffix's row and
-// type word, and for every other code the Int's, which a parameter without a
-// suffix has (a function without one keeps its Void: the head looks at
-// `isSuffix` first). The type word's block is in the entry, so that it is
-// copied without fetching its address first.
-struct alignas(32) ParameterType {
-  char typed[ShortPaddedText::kLongest];  // the type word with its colon, and zero bytes
-  std::uint8_t size;
-  TypeRow row;
-  bool isSuffix;
-};
-
-constexpr std::array<ParameterType, 256> kParameterTypes = [] {
-  const auto typeOf = [](TypeRow row, bool isSuffix) {
-    const TextView typed = TypeWordOf(row).typed.view();
-    ParameterType type{{}, static_cast<std::uint8_t>(typed.size()), row, isSuffix};
-    std::ranges::copy(typed, type.typed);
-    return type;
-  };
-  std::array<ParameterType, 256> types{};
-  types.fill(typeOf(TypeRow::kInt, false));
-  for (const TypeWord& row : kTypeWords) {
-    if (row.suffix != 0) types[static_cast<unsigned char>(row.suffix)] = typeOf(RowOfSuffix(row.suffix), true);
-  }
-  return types;
-}();
-static_assert(std::ranges::all_of(kTypeWords,
-                                  [](const TypeWord& row) { return row.typed.size() <= ShortPaddedText::kLongest; }));
-
 // ---- The name rules, as far as a plain line needs them ----
-
-constexpr Word kUnderscores = 0x0101010101010101u * '_';
-
-// The underscores of a reserved word, which a plain name takes before the
-// name rules (ApplyNameRules). The words are compared with the position's
-// piece without its suffix (BareName): the name itself, where it is all the
-// piece holds besides, with no "." or "*" in it and no blank beside it; any
-// of those is part of the bare name and keeps it from being a word.
-std::size_t ReservedUnderscores(TextView name, bool isBareName) { return isBareName ? ReservedWordMatches(name) : 0; }
-
-// Puts `underscores` codes "_" in front of the name of `length` codes just
-// copied to `out`, whose first word is `firstWord`; returns the name's end.
-char* PutUnderscoresBefore(char* out, std::size_t length, Word firstWord, std::size_t underscores) {
-  // A name of a word or less, as reserved words and most keywords are, is in
-  // the word the copy began with: written again behind its underscores.
-  if (length <= kWordSize) {
-    StoreWord(out, kUnderscores);
-    StoreWord(out + underscores, firstWord);
-  } else {
-    std::memmove(out + underscores, out, length);
-    std::memset(out, '_', underscores);
-  }
-  return out + underscores + length;
-}
 
 // What is left of the parameter rules for a plain line once each name has
 // been through rules 1 to 3 (rule 4, MendRepeatedParameterNames): names of
@@ -270,14 +216,19 @@ class NameWatch {
   return false;
 }
 
-// The room of the name rules (ApplyNameRules) in the walk: the name where
-// the walk copied it, up to its end, with the room's spare codes after it.
-// A name with a "." or a "*" holds none in its first run of name codes.
+// The room of a position's rules (DecidePosition) in the walk: the name
+// where the walk copied it, up to its end, with the room's spare codes after
+// it, and then its type. `hasCutCode` and `firstRun` are as the walk read
+// them (PlainPosition): no "." or "*" stands in the first run, so the cut
+// looks from its end on.
 class WalkRoom {
  public:
-  // `firstRun` is where a "." or a "*" may first stand, where `hasCutCode`.
-  WalkRoom(char* name, char* end, Word firstWord, bool hasCutCode, std::size_t firstRun)
-      : name_(name), end_(end), firstWord_(firstWord), hasCutCode_(hasCutCode), firstRun_(firstRun) {}
+  // The walk leaves every position with a colon, or with more after its
+  // suffix, to the general rules.
+  static constexpr bool kSuffixesAlone = true;
+
+  WalkRoom(char* name, std::size_t length, Word firstWord, bool hasCutCode, std::size_t firstRun)
+      : name_(name), end_(name + length), firstWord_(firstWord), hasCutCode_(hasCutCode), firstRun_(firstRun) {}
   TextView Name() const { return {name_, static_cast<std::size_t>(end_ - name_)}; }
   Word FirstWord() const { return firstWord_; }
   // A name the walk copied holds at least one code.
@@ -289,17 +240,31 @@ class WalkRoom {
     *end_ = ':';
     firstWord_ = LoadWord(name_);
   }
+  // A name of a word or less, as reserved words and most keywords are, is in
+  // the word the room holds: written again behind the text.
   void PutInFront(TextView text) {
-    std::memmove(name_ + text.size(), name_, static_cast<std::size_t>(end_ - name_));
+    const auto length = static_cast<std::size_t>(end_ - name_);
+    if (length <= kWordSize) {
+      StoreWord(name_ + text.size(), firstWord_);
+    } else {
+      std::memmove(name_ + text.size(), name_, length);
+    }
     std::memcpy(name_, text.data(), text.size());
     end_ += text.size();
     firstWord_ = LoadWord(name_);
   }
-  char* end() const { return end_; }
+  // The type word's whole block, whose codes past the word the next text
+  // writes over.
+  void PutType(const MarkType& type) {
+    std::memcpy(end_, type.typed, sizeof type.typed);
+    textEnd_ = end_ + type.size;
+  }
+  char* textEnd() const { return textEnd_; }
 
  private:
   char* const name_;
   char* end_;
+  char* textEnd_ = nullptr;  // past the type, once it is put
   Word firstWord_;
   const bool hasCutCode_;
   const std::size_t firstRun_;
@@ -361,22 +326,23 @@ std::optional<PlainSymbol> PlainDeclaredSymbol(const char* at, const char* end, 
 
 // ---- The walk ----
 
-// What the walk reads of one position, before anything is decided: its raw
-// name, copied into the room as it stands, and where it stops.
+// What the walk reads of one position, before anything is decided: its
+// spans, as the general parser finds them, and its raw name, copied into the
+// room as it stands.
 struct PlainPosition {
-  char* name;                 // in the room
-  Name copied;                // its length is 0 for a position without a name
-  std::size_t firstRun;       // its codes before a "." or a "*" (which rule 1 cuts), or all
-  bool hasCutCode;            // it holds a "." or a "*"
-  bool blankBeside;           // a blank stands beside it in its piece
-  const ParameterType* type;  // of the code after the name
+  PositionSpans spans;
+  char* name;            // the copy, in the room
+  Name copied;           // its length is 0 for a position without a name
+  std::size_t firstRun;  // its codes before a "." or a "*" (which rule 1 cuts), or all
+  bool hasCutCode;       // it holds a "." or a "*"
 };
 
 // One plain line, read in three steps: the head (the name and its result
 // suffix, up to the "("), the parameters one by one (up to the ")"), each
-// read first (ReadPosition: its raw name, its suffix, the blanks beside it)
-// and then decided (DecideParameter: the name rules, its type), and the
-// finish (the colon, the symbol, the glue's names, the record).
+// read first (ReadPosition: its spans, as the general parser finds them,
+// and its raw name's copy) and then decided by the rules both readers share
+// (DecideParameter, through DecidePosition), and the finish (the colon, the
+// symbol, the glue's names, the record).
 //
 // Nothing the walk writes is taken from the list before the finish commits
 // it: the record's text goes into room reserved at the end of the list's
@@ -422,7 +388,6 @@ class PlainWalk {
   bool ReadEmptyParameter();
   bool ReachColon();
   void Commit(PaddedText glueNames, std::size_t symbolSize);
-  void WriteName(const PlainPosition& position);
   PaddedText Written(const char* from) const { return room_.Text(from, out_); }
 
   FunctionList& list_;
@@ -464,7 +429,7 @@ bool StartsWithDigitOnceCut(const char* name) {
   StoreWord(out_, 0);
   at_ = SkipBlanks(at_ + name.length, end_);
   if (at_ == end_) return false;
-  if (const ParameterType& type = kParameterTypes[static_cast<unsigned char>(*at_)]; type.isSuffix) {
+  if (const MarkType& type = TypeOfMark(*at_); type.isSuffix) {
     resultType_ = type.row;
     at_ = SkipBlanks(at_ + 1, end_);
     if (at_ == end_) return false;
@@ -517,8 +482,7 @@ bool PlainWalk::ReadParameter(bool first) {
 bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   const char* const start = at_;
   at_ = SkipBlanks(at_, end_);
-  // The list's blanks at its ends are trimmed before the reserved words are
-  // compared: the first parameter's leading ones, the last one's trailing.
+  // The list's blanks at its ends are no part of its first and last pieces.
   const bool leadingBlank = !first && at_ != start;
   position.name = out_;
   CopyRawName(position);
@@ -528,28 +492,30 @@ bool PlainWalk::ReadPosition(bool first, PlainPosition& position) {
   const char* const nameEnd = at_ + position.copied.length;
   const char* const afterName = SkipBlanks(nameEnd, end_);
   if (afterName == end_) return false;
-  const ParameterType& type = kParameterTypes[static_cast<unsigned char>(*afterName)];
+  const MarkType& type = TypeOfMark(*afterName);
   const bool typed = type.isSuffix;
   // A blank between the name and its suffix stays in the name: rare, and left
   // to the general rules.
   if (typed && afterName != nameEnd) return false;
-  position.type = &type;
+  position.spans.name = TextView(at_, position.copied.length);
+  position.spans.mark = &type;
   at_ = typed ? SkipBlanks(afterName + 1, end_) : afterName;
   if (at_ == end_) return false;
   const bool trailingBlank = at_ != (typed ? afterName + 1 : nameEnd) && *at_ != ')';
-  position.blankBeside = leadingBlank || trailingBlank;
+  position.spans.blankBeside = leadingBlank || trailingBlank;
   return true;
 }
 
-// The name rules on a position's name where it lies, its type word after it,
-// and the record's parameter.
+// The position decided (DecidePosition) where the walk copied its name, and
+// the record's parameter.
 void PlainWalk::DecideParameter(const PlainPosition& position) {
   char* const param = position.name;
-  WriteName(position);
-  const auto nameSize = static_cast<std::uint32_t>(out_ - param);
-  std::memcpy(out_, position.type->typed, sizeof position.type->typed);
-  out_ += position.type->size;
-  std::construct_at(params_ + count_++, Parameter{Written(param), nameSize, position.type->row});
+  WalkRoom room(param, position.copied.length, position.copied.firstWord, position.hasCutCode, position.firstRun);
+  const DecidedPosition decided = DecidePosition(position.spans, room, count_ + 1, resultType_ == TypeRow::kString);
+  names_.See(room.Name(), room.FirstWord());
+  out_ = room.textEnd();
+  std::construct_at(params_ + count_++,
+                    Parameter{Written(param), static_cast<std::uint32_t>(decided.nameSize), decided.type});
 }
 
 // An empty position, where a "," or the ")" follows the blanks; anything
@@ -559,21 +525,6 @@ bool PlainWalk::ReadEmptyParameter() {
   if (*at_ != ',' && *at_ != ')') return false;
   std::construct_at(params_ + count_++);
   return true;
-}
-
-// The name just copied to where the position says, given a reserved word's
-// underscores, then the name rules.
-void PlainWalk::WriteName(const PlainPosition& position) {
-  char* const param = position.name;
-  const Name& copied = position.copied;
-  const std::size_t length = copied.length;
-  const bool hasCutCode = position.hasCutCode;
-  const std::size_t underscores = ReservedUnderscores(TextView(param, length), !hasCutCode && !position.blankBeside);
-  out_ = underscores == 0 ? out_ + length : PutUnderscoresBefore(out_, length, copied.firstWord, underscores);
-  WalkRoom room(param, out_, underscores == 0 ? copied.firstWord : LoadWord(param), hasCutCode, position.firstRun);
-  ApplyNameRules(room, count_ + 1, resultType_ == TypeRow::kString);
-  out_ = room.end();
-  names_.See(room.Name(), room.FirstWord());
 }
 
 // The declaration part ends at the line's first colon; whatever stands

@@ -5,16 +5,19 @@
 
 namespace quillstem {
 
-TextView BareName(TextView piece, Text& room) {
-  if (std::none_of(piece.begin(), piece.end(), IsSuffix)) return piece;
-  room.clear();
-  std::copy_if(piece.begin(), piece.end(), std::back_inserter(room), [](char code) { return !IsSuffix(code); });
-  return room;
-}
-
-std::size_t reserved_detail::PieceMatches(TextView piece, Text& room) {
-  const TextView bareName = BareName(piece, room);
-  return bareName.empty() ? 0 : ReservedWordMatches(bareName);
+// The bare name is made in a block of the words' longest size; a longer one
+// equals none.
+std::size_t reserved_detail::PartsMatch(TextView first, TextView second) {
+  char bare[16];
+  std::size_t size = 0;
+  for (const TextView part : {first, second}) {
+    for (const char code : part) {
+      if (IsSuffix(code)) continue;
+      if (size == sizeof bare) return 0;
+      bare[size++] = code;
+    }
+  }
+  return size == 0 ? 0 : ReservedWordMatches({bare, size});
 }
 
 // Sizes and first codes first: string_view's == calls memcmp for every
@@ -41,7 +44,7 @@ TextView EscapeReservedParams(TextView text, EscapeRoom& room) {
 
   // Most declarations name nothing reserved and have no blanks just inside
   // their brackets: then the result is the text up to its ")" as it stands.
-  const auto matches = [&room](TextView piece) { return ReservedPieceMatches(piece, room.bareName); };
+  const auto matches = [](TextView piece) { return ReservedPieceMatches(piece); };
   const bool anyReserved =
       std::any_of(room.pieces.begin(), room.pieces.end(), [&matches](TextView piece) { return matches(piece) > 0; });
   if (!anyReserved && params.size() == inner.size()) return text.substr(0, close + 1);

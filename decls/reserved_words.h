@@ -49,24 +49,36 @@ inline std::size_t ReservedWordMatches(TextView bareName) {
 
 // What the table is compared with: the piece between a parameter's commas
 // without its "%", "#" and "$", blanks and all (" type%" is " type", which
-// equals no word). The piece itself where it holds no suffix; otherwise
-// written into `room`.
-TextView BareName(TextView piece, Text& room);
+// equals no word).
+namespace reserved_detail {
+std::size_t PartsMatch(TextView first, TextView second);
+}  // namespace reserved_detail
+
+// ReservedWordMatches of the bare name of a piece that is `first` followed
+// by `second` and a suffix between them (which the bare name loses).
+inline std::size_t ReservedPartsMatches(TextView first, TextView second) {
+  return reserved_detail::PartsMatch(first, second);
+}
 
 namespace reserved_detail {
-std::size_t PieceMatches(TextView piece, Text& room);
+// The codes a piece whose bare name is a word may start with: a word's first
+// code, or a suffix before it.
+inline constexpr std::array<bool, 256> kMayStartWordPiece = [] {
+  std::array<bool, 256> codes{};
+  for (std::size_t code = 0; code < codes.size(); ++code) {
+    codes[code] = IsSuffix(static_cast<char>(code)) || kWordLengthsByFirstCode[code] != 0;
+  }
+  return codes;
+}();
 }  // namespace reserved_detail
 
 // ReservedWordMatches of a piece's bare name. The piece's first code rules
-// out nearly every piece inline, before its bare name is made: a line of a
-// million parameters would otherwise make each.
-inline std::size_t ReservedPieceMatches(TextView piece, Text& room) {
-  if (piece.empty()) return 0;
-  const char first = piece.front();
-  if (!IsSuffix(first) && reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
-    return 0;
-  }
-  return reserved_detail::PieceMatches(piece, room);
+// out nearly every piece inline, before its bare name is made (a blank, as
+// after ", ", among them): a line of a million parameters would otherwise
+// make each.
+inline std::size_t ReservedPieceMatches(TextView piece) {
+  if (piece.empty() || !reserved_detail::kMayStartWordPiece[static_cast<unsigned char>(piece.front())]) return 0;
+  return reserved_detail::PartsMatch(piece, {});
 }
 
 // Where EscapeReservedParams builds its result; the parser keeps it from line
@@ -74,7 +86,6 @@ inline std::size_t ReservedPieceMatches(TextView piece, Text& room) {
 struct EscapeRoom {
   Text text;
   std::vector<TextView> pieces;
-  Text bareName;
 };
 
 // Puts as many "_" as the table has entries equal to a parameter's bare name
