@@ -17,7 +17,10 @@ class StringRoom {
   TextView Name() const { return TextView(text_).substr(0, nameSize_); }
   std::uint64_t FirstWord() const { return FirstWordOf(Name()); }
   bool NeedsCut() const { return nameSize_ == 0 || Name().find_first_of(".*") != TextView::npos; }
-  void Cut() { nameSize_ = CutPointerAndObject(text_.data(), nameSize_); text_.resize(nameSize_); }
+  void Cut() {
+    nameSize_ = CutPointerAndObject(text_.data(), nameSize_);
+    text_.resize(nameSize_);
+  }
   void PutInFront(TextView text) {
     text_.insert(0, text);
     nameSize_ += text.size();
