@@ -88,9 +88,9 @@ class PositionalName {
   std::size_t size_;
 };
 
-// Rules 1 to 3 on one position's name, in their order: the one function
-// that both readers, the plain walk and the general parser, decide a name
-// with, each keeping the name in a room of its own:
+// Rules 1 to 3 on one position's name, in their order, as DecidePosition
+// (decls/parameter_position.h) applies them for both readers, the plain
+// walk and the general parser, each keeping the name in a room of its own:
 //   room.Name()            the name so far;
 //   room.FirstWord()       its first eight codes and whatever follows them
 //                          (FirstWordOf, or what the walk's copy left there);
@@ -98,10 +98,9 @@ class PositionalName {
 //                          or is empty;
 //   room.Cut()             rule 1's cut (CutPointerAndObject), where it lies;
 //   room.PutInFront(text)  puts `text` in front of it.
-// The reserved words' underscores are the reader's to put in front first:
-// they are decided on the position's piece as the line spells it
-// (ReservedPieceMatches), and no name with them is cut or is a keyword.
-// `position` counts from 1.
+// A reserved word's underscores come first (ReservedUnderscores, decided on
+// the position as the line spells it), and no name with them is cut or is a
+// keyword. `position` counts from 1.
 template <typename Room>
 [[gnu::always_inline]] inline void ApplyNameRules(Room& room, std::size_t position, bool stringResult) {
   if (room.NeedsCut()) {

@@ -231,8 +231,8 @@ void FunctionLineParser::WriteParameters(bool stringResult, TextArena& texts) {
       const std::size_t offset = texts.Length();
       texts.Append(spans.name);
       WrittenParameterRoom room(offset, texts);
-      const DecidedPosition decided = DecidePosition(spans, room, position, stringResult);
-      params_.push_back({room.Written(), decided.nameSize, decided.type});
+      DecidePosition(spans, room, position, stringResult);
+      params_.push_back(room.Written());
     }
     if (piece.last) return;
   }
@@ -261,12 +261,12 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
   record.resultType = resultType;
   const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
+  // The name's length and the type's row are found again from the text, as
+  // the decider gave them: kept with each parameter while the text was
+  // written, they doubled the memory of a line of a million parameters.
   for (std::size_t i = 0; i < params_.size(); ++i) {
-    const WrittenParameter& param = params_[i];
-    if (param.text.length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
-    params[i] = param.text.length == 0
-                    ? Parameter{}
-                    : Parameter{View(text, param.text), static_cast<std::uint32_t>(param.nameSize), param.type};
+    if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
+    params[i] = params_[i].length == 0 ? Parameter{} : MakeParameter(View(text, params_[i]));
   }
   record.mparams = params;
   MakeNamesBuildable(record, list);

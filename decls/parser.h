@@ -42,14 +42,7 @@ class FunctionLineParser {
   TextView afterMark_;  // what stands after the mark, up to the "("
   TextView list_;       // between the "(" and the first ")"
 
-  // A parameter as WriteParameters decided it, kept until the record's text
-  // is finished.
-  struct WrittenParameter {
-    Piece text;
-    std::size_t nameSize = 0;
-    TypeRow type = TypeRow::kUntyped;
-  };
-  std::vector<WrittenParameter> params_;
+  std::vector<Piece> params_;
   // Only for the message of a declaration with missing brackets.
   EscapeRoom escaped_;
   Text rewritten_;
