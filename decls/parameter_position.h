@@ -61,15 +61,19 @@ bool ForEachRewrittenPiece(TextView text, Append append) {
 
 // ---- Type words by the code after a name ----
 
-// What the code after a parameter's name makes of its type, by code: a
-// suffix's row and type word, and for every other code the Int's, which a
-// parameter without a suffix has (a function without one keeps its Void:
-// its reader looks at `isSuffix` first). The type word's block is in the
-// entry, so that the walk copies it without fetching its address first.
+// What the code after a name makes of its type, by code: a suffix's row and
+// type word, and for every other code the Int's, which a parameter without
+// a suffix has (a function without one is a Void: `resultRow`). The type
+// word's block is in the entry, so that the walk copies it without fetching
+// its address first.
 struct alignas(32) MarkType {
   char typed[ShortPaddedText::kLongest];  // the type word with its colon, and zero bytes
   std::uint8_t size;
   TypeRow row;
+  // The row of a function's result where the code is its head's mark and
+  // nothing but blanks follows: the suffix's, and Void for a code that is no
+  // suffix (a head without a mark).
+  TypeRow resultRow;
   bool isSuffix;
   char code;  // the code of the entry
 
@@ -83,7 +87,9 @@ inline constexpr std::array<MarkType, 256> kMarkTypes = [] {
     const bool isSuffix = suffixRow != TypeRow::kUnmapped;
     const TypeRow row = isSuffix ? suffixRow : TypeRow::kInt;
     const TextView typed = TypeWordOf(row).typed.view();
-    types[code] = {{}, static_cast<std::uint8_t>(typed.size()), row, isSuffix, static_cast<char>(code)};
+    types[code] = {{},       static_cast<std::uint8_t>(typed.size()),
+                   row,      isSuffix ? row : TypeRow::kVoid,
+                   isSuffix, static_cast<char>(code)};
     std::ranges::copy(typed, types[code].typed);
   }
   return types;
@@ -99,8 +105,30 @@ inline constexpr const MarkType* kNoMark = &kMarkTypes[0];
 // the table's, whose entry for ":" is as every code's that is no suffix. So
 // a reader that looks the code after a name up in the table, as the walk
 // does, never takes a colon for a mark.
-inline constexpr MarkType kColonType = {{}, 0, TypeRow::kEmpty, false, ':'};
+// A colon alone after a head gives the empty word.
+inline constexpr MarkType kColonType = {{}, 0, TypeRow::kEmpty, TypeRow::kEmpty, false, ':'};
 inline constexpr const MarkType* kColonMark = &kColonType;
+
+// ---- The head ----
+
+// What a reader finds of a declaration's head, before anything is decided:
+// views into the line.
+struct HeadSpans {
+  // Before the head's first suffix or colon, or its "(": the function's name
+  // and whatever blanks stand around it.
+  TextView name;
+  // That suffix's entry (TypeOfMark), or kColonMark; where there is none,
+  // any other entry of the table.
+  const MarkType* mark = kNoMark;
+  // What stands after the mark, up to the "(".
+  TextView rest;
+};
+
+// The result type's row where the mark alone gives it, nothing but blanks
+// standing after it: a suffix's row, the empty word's after a colon alone,
+// and Void without a mark (where a parameter's is the Int).
+constexpr TypeRow ResultRowOfMark(const MarkType* mark) { return mark->resultRow; }
+static_assert(TypeWordOf(TypeRow::kEmpty).word().empty());
 
 // ---- A position ----
 

@@ -86,21 +86,26 @@ Piece AppendTrimmed(TextView text, TextArena& texts) {
   return piece;
 }
 
-// The result type: the text after the head's first suffix (or colon),
-// rewritten and trimmed. Almost always the suffix ends the head and the type
-// is its word as it stands, which needs no copy.
+// The result type: where the mark alone gives it (ResultRowOfMark), its
+// row's word as it stands, which needs no copy; otherwise the mark's word and
+// the text after it, rewritten and trimmed, whose row is that of the words.
 struct ResultType {
   PaddedText word;
   std::optional<Piece> written;
+  TypeRow row;
 };
 
-ResultType ParseResultType(char mark, TextView rest, TextArena& texts) {
-  const PaddedText word = TypeMarkOf(mark).substr(1);
-  if (TrimBlanks(rest).empty()) return {word, std::nullopt};
+ResultType ParseResultType(const HeadSpans& head, TextArena& texts) {
+  if (TrimBlanks(head.rest).empty()) {
+    const TypeRow row = ResultRowOfMark(head.mark);
+    return {TypeWordOf(row).word(), std::nullopt, row};
+  }
+  const PaddedText word = TypeMarkOf(head.mark->code).substr(1);
   const std::size_t offset = texts.Length();
   texts.Append(word);
-  AppendRewritten(rest, texts);
-  return {word, Trimmed(offset, texts)};
+  AppendRewritten(head.rest, texts);
+  const Piece written = Trimmed(offset, texts);
+  return {word, written, RowOfWord(texts.Written(written.offset, written.length))};
 }
 
 // The room of a position's rules (DecidePosition) in the parser: the
@@ -151,9 +156,9 @@ bool FunctionLineParser::ScanDeclaration(TextView left) {
   const bool headHasMark = mark < left.size() && IsTypeMark(left[mark]);
   const std::size_t open = headHasMark ? NextBracket(left, mark + 1) : mark;
   if (open == left.size() || left[open] == ')') return false;
-  name_ = left.substr(0, headHasMark ? mark : open);
-  mark_ = headHasMark ? left[mark] : '\0';
-  afterMark_ = headHasMark ? left.substr(mark + 1, open - mark - 1) : TextView{};
+  head_.name = left.substr(0, headHasMark ? mark : open);
+  head_.mark = !headHasMark ? kNoMark : left[mark] == ':' ? kColonMark : &TypeOfMark(left[mark]);
+  head_.rest = headHasMark ? left.substr(mark + 1, open - mark - 1) : TextView{};
   const TextView rest = left.substr(open + 1);
   const std::size_t close = FindByte(rest.data(), rest.size(), ')');
   if (close == rest.size()) return false;
@@ -249,17 +254,14 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   if (!ScanDeclaration(left)) ThrowWithDeclaration("Missing brackets in ", left);
 
   texts.Begin();
-  const Piece fname = AppendTrimmed(name_, texts);
-  const ResultType rtype =
-      mark_ != '\0' ? ParseResultType(mark_, afterMark_, texts) : ResultType{kNoResultType, std::nullopt};
-  const TypeRow resultType =
-      RowOfWord(rtype.written ? texts.Written(rtype.written->offset, rtype.written->length) : rtype.word);
-  WriteParameters(resultType == TypeRow::kString, texts);
+  const Piece fname = AppendTrimmed(head_.name, texts);
+  const ResultType rtype = ParseResultType(head_, texts);
+  WriteParameters(rtype.row == TypeRow::kString, texts);
   const PaddedText text = texts.Finish();
 
   record.fname = View(text, fname);
   record.rtype = rtype.written ? View(text, *rtype.written) : rtype.word;
-  record.resultType = resultType;
+  record.resultType = rtype.row;
   const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
   // The name's length and the type's row are found again from the text, as
   // the decider gave them: kept with each parameter while the text was

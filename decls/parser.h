@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decls/function_list.h"
+#include "decls/parameter_position.h"
 #include "decls/reserved_words.h"
 #include "text/text.h"
 
@@ -37,10 +38,8 @@ class FunctionLineParser {
   [[noreturn]] void ThrowWithDeclaration(TextView message, TextView left);
 
   // What ScanDeclaration finds in a declaration.
-  TextView name_;       // before the head's first suffix or colon, or its "("
-  char mark_ = '\0';    // that suffix or colon; none: '\0'
-  TextView afterMark_;  // what stands after the mark, up to the "("
-  TextView list_;       // between the "(" and the first ")"
+  HeadSpans head_;
+  TextView list_;  // between the "(" and the first ")"
 
   std::vector<Piece> params_;
   // Only for the message of a declaration with missing brackets.

@@ -429,8 +429,12 @@ bool StartsWithDigitOnceCut(const char* name) {
   StoreWord(out_, 0);
   at_ = SkipBlanks(at_ + name.length, end_);
   if (at_ == end_) return false;
-  if (const MarkType& type = TypeOfMark(*at_); type.isSuffix) {
-    resultType_ = type.row;
+  // The head's mark, decided as the general parser decides its head's
+  // (HeadSpans): the walk reads only a suffix there, right after the name,
+  // blanks apart, with nothing but blanks after it.
+  const MarkType& mark = TypeOfMark(*at_);
+  resultType_ = ResultRowOfMark(&mark);
+  if (mark.isSuffix) {
     at_ = SkipBlanks(at_ + 1, end_);
     if (at_ == end_) return false;
   }
