@@ -38,25 +38,17 @@ constexpr PaddedText TypeMarkOf(char code) { return kTypeMarkOf[static_cast<unsi
 constexpr bool IsTypeMark(char code) { return !TypeMarkOf(code).empty(); }
 
 // Hands `append` the pieces of `text` with its suffixes rewritten, in order
-// (a colon stands for itself); returns whether it held any suffix or colon.
-// `firstMark` is where the first of them stands, or the size of `text`.
-// Always inlined: a call for each piece cost the parser's lines 60
-// instructions (bench/README.md).
+// (a colon stands for itself). It goes a code at a time: the texts
+// rewritten are a few codes long.
 template <typename Append>
-[[gnu::always_inline]] inline bool ForEachRewrittenPiece(TextView text, std::size_t firstMark, Append append) {
-  for (std::size_t from = 0, mark = firstMark;; mark = from) {
-    // The walk goes a code at a time: the texts rewritten are a few codes long.
+void ForEachRewrittenPiece(TextView text, Append append) {
+  for (std::size_t from = 0, mark = 0;; mark = from) {
     while (mark < text.size() && !IsTypeMark(text[mark])) ++mark;
     append(text.substr(from, mark - from));
-    if (mark == text.size()) return from != 0;
+    if (mark == text.size()) return;
     append(TypeMarkOf(text[mark]));
     from = mark + 1;
   }
-}
-
-template <typename Append>
-bool ForEachRewrittenPiece(TextView text, Append append) {
-  return ForEachRewrittenPiece(text, 0, append);
 }
 
 // ---- Type words by the code after a name ----
@@ -101,11 +93,11 @@ constexpr const MarkType& TypeOfMark(char code) { return kMarkTypes[static_cast<
 // A position without a mark: an entry that is no suffix, which gives the
 // Int's type.
 inline constexpr const MarkType* kNoMark = &kMarkTypes[0];
-// A colon as a position's mark, told by its place: an entry of its own, not
-// the table's, whose entry for ":" is as every code's that is no suffix. So
-// a reader that looks the code after a name up in the table, as the walk
-// does, never takes a colon for a mark.
-// A colon alone after a head gives the empty word.
+// A colon as a mark, told by its place: an entry of its own, not the
+// table's, whose entry for ":" is as every code's that is no suffix. So a
+// reader that looks the code after a name up in the table, as the walk
+// does, never takes a colon for a mark. A colon alone after a head gives the
+// empty word.
 inline constexpr MarkType kColonType = {{}, 0, TypeRow::kEmpty, TypeRow::kEmpty, false, ':'};
 inline constexpr const MarkType* kColonMark = &kColonType;
 
@@ -152,8 +144,8 @@ struct PositionSpans {
   // Whether blanks stand in the piece before the name or after the rest.
   bool blankBeside = false;
 
-  // A position with neither a name nor a mark: it has no parameter.
   bool HasMark() const { return mark->isSuffix || mark == kColonMark; }
+  // A position with neither a name nor a mark: it has no parameter.
   bool empty() const { return name.empty() && !HasMark(); }
 };
 

@@ -7,7 +7,7 @@ namespace quillstem {
 
 // The bare name is made in a block of the words' longest size; a longer one
 // equals none.
-std::size_t reserved_detail::PartsMatch(TextView first, TextView second) {
+std::size_t ReservedPartsMatches(TextView first, TextView second) {
   char bare[16];
   std::size_t size = 0;
   for (const TextView part : {first, second}) {

@@ -50,15 +50,10 @@ inline std::size_t ReservedWordMatches(TextView bareName) {
 // What the table is compared with: the piece between a parameter's commas
 // without its "%", "#" and "$", blanks and all (" type%" is " type", which
 // equals no word).
-namespace reserved_detail {
-std::size_t PartsMatch(TextView first, TextView second);
-}  // namespace reserved_detail
-
 // ReservedWordMatches of the bare name of a piece that is `first` followed
-// by `second` and a suffix between them (which the bare name loses).
-inline std::size_t ReservedPartsMatches(TextView first, TextView second) {
-  return reserved_detail::PartsMatch(first, second);
-}
+// by `second` (and, for a position, a suffix between them, which the bare
+// name loses).
+std::size_t ReservedPartsMatches(TextView first, TextView second);
 
 namespace reserved_detail {
 // The codes a piece whose bare name is a word may start with: a word's first
@@ -78,7 +73,7 @@ inline constexpr std::array<bool, 256> kMayStartWordPiece = [] {
 // make each.
 inline std::size_t ReservedPieceMatches(TextView piece) {
   if (piece.empty() || !reserved_detail::kMayStartWordPiece[static_cast<unsigned char>(piece.front())]) return 0;
-  return reserved_detail::PartsMatch(piece, {});
+  return ReservedPartsMatches(piece, {});
 }
 
 // Where EscapeReservedParams builds its result; the parser keeps it from line
