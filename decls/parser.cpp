@@ -265,10 +265,10 @@ void FunctionLineParser::ParseFunctionLine(TextView left, TextView declaredSymbo
   const std::span<Parameter> params = list.parameterArrays().Keep(params_.size());
   // The name's length and the type's row are found again from the text, as
   // the decider gave them: kept with each parameter while the text was
-  // written, they doubled the memory of a line of a million parameters.
+  // written, they took a line of a million parameters 15 MB more.
   for (std::size_t i = 0; i < params_.size(); ++i) {
     if (params_[i].length > kLongestParameterText) ThrowWithDeclaration("Unusable name in ", left);
-    params[i] = params_[i].length == 0 ? Parameter{} : MakeParameter(View(text, params_[i]));
+    params[i] = MakeParameter(View(text, params_[i]));
   }
   record.mparams = params;
   MakeNamesBuildable(record, list);
