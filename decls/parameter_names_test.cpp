@@ -62,14 +62,14 @@ void PrintTo(const MendCase& c, std::ostream* os) {
   for (TextView p : c.mparams) *os << "[" << ToUtf8(p) << "]";
 }
 
-class MendParameterNamesTest : public testing::TestWithParam<MendCase> {};
+class ParameterNameRulesTest : public testing::TestWithParam<MendCase> {};
 
-TEST_P(MendParameterNamesTest, Entries) {
+TEST_P(ParameterNameRulesTest, Entries) {
   EXPECT_THAT(Mend(GetParam().mparams), testing::ElementsAreArray(GetParam().mended));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, MendParameterNamesTest,
+    Rules, ParameterNameRulesTest,
     testing::Values(
         // Names both languages take stay as they are, odd ones included.
         MendCase{{"a:Int", "b:Float", "s:CStringNative"}, {"a:Int", "b:Float", "s:CStringNative"}},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A string result's wrapper passes its parameters on by name, which a name
 // that stands for nothing where the glue is cannot be; the typedef line alone
 // takes it, so only those records change.
-TEST(MendParameterNamesTest, NamesAStringResultCannotPassOn) {
+TEST(ParameterNameRulesTest, NamesAStringResultCannotPassOn) {
   EXPECT_THAT(Mend({"IN:Int", "OUT:CStringNative", "far:Int"}, "CStringNative"),
               testing::ElementsAre("qs_IN:Int", "qs_OUT:CStringNative", "qs_far:Int"));
   EXPECT_THAT(Mend({"IN:Int", "OUT:CStringNative", "far:Int"}, "Int"),
@@ -141,7 +141,7 @@ TEST(MendParameterNamesTest, NamesAStringResultCannotPassOn) {
 
 // Past the few entries compared pairwise the earlier names are hashed; the
 // result must not tell the two apart.
-TEST(MendParameterNamesTest, ManyParametersAsFewOnes) {
+TEST(ParameterNameRulesTest, ManyParametersAsFewOnes) {
   for (std::size_t count : {15u, 16u, 17u, 40u}) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < count; ++i) texts.push_back(i % 3 == 2 ? "a:Int" : "v" + std::to_string(i) + ":Int");
@@ -156,7 +156,7 @@ TEST(MendParameterNamesTest, ManyParametersAsFewOnes) {
 
 // Rules 1 and 2 run before repeats are looked for, so names they make equal
 // are still told apart on a long line too.
-TEST(MendParameterNamesTest, ManyParametersRepeatAfterTheOtherRules) {
+TEST(ParameterNameRulesTest, ManyParametersRepeatAfterTheOtherRules) {
   std::vector<std::string> texts;
   for (int i = 0; i < 18; ++i) texts.push_back("v" + std::to_string(i) + ":Int");
   texts.push_back("x*:Int");
@@ -171,7 +171,7 @@ TEST(MendParameterNamesTest, ManyParametersRepeatAfterTheOtherRules) {
   EXPECT_EQ(mended[17], "v17:Int");
 }
 
-TEST(MendParameterNamesTest, ManyDistinctParametersKeepTheirTexts) {
+TEST(ParameterNameRulesTest, ManyDistinctParametersKeepTheirTexts) {
   std::vector<std::string> texts;
   for (int i = 0; i < 1000; ++i) texts.push_back("p" + std::to_string(i) + ":Int");
   texts.push_back("class:Int");
@@ -180,7 +180,7 @@ TEST(MendParameterNamesTest, ManyDistinctParametersKeepTheirTexts) {
   EXPECT_EQ(mended.back(), "_class:Int");
 }
 
-TEST(MendParameterNamesTest, AMillionRepeatsStayLinear) {
+TEST(ParameterNameRulesTest, AMillionRepeatsStayLinear) {
   const std::vector<TextView> mparams(1'000'000, "x:Int");
   const std::vector<std::string> mended = Mend(mparams);
   EXPECT_EQ(mended.front(), "x:Int");
