@@ -32,18 +32,12 @@ std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from
   return static_cast<std::size_t>(std::remove(name + from, dot, '*') - name);
 }
 
-PositionalName::PositionalName(std::size_t position) {
-  codes_[0] = 'p';
+PositionText::PositionText(char lead, std::size_t position) {
+  codes_[0] = lead;
   size_ = static_cast<std::size_t>(std::to_chars(codes_ + 1, std::end(codes_), position).ptr - codes_);
 }
 
 namespace {
-
-void AppendPosition(Text& name, std::size_t position) {
-  char digits[24];
-  const auto result = std::to_chars(std::begin(digits), std::end(digits), position);
-  name.append(digits, result.ptr);
-}
 
 // Names are never empty here. Short names of one length are common (x, y, z),
 // and comparing their first codes first keeps most pairs out of memcmp.
@@ -152,8 +146,7 @@ template <typename Earlier>
 bool MakeUnrepeated(Text& room, std::size_t position, Earlier& earlier) {
   bool changed = false;
   while (earlier.Contains(room)) {
-    room.push_back('_');
-    AppendPosition(room, position);
+    room.append(PositionText('_', position).view());
     changed = true;
   }
   return changed;

@@ -76,11 +76,12 @@ std::size_t CutPointerAndObject(char* name, std::size_t length, std::size_t from
 // Whether a name holds a "." or a "*", which rule 1 cuts.
 bool HasCutCode(PaddedText name);
 
-// Rule 1's name for a position whose name the cut left empty: "p" and the
-// position, which counts from 1.
-class PositionalName {
+// A code and a position's digits (positions count from 1): rule 1's name
+// for a position whose name the cut left empty ("p3"), and what rule 4 puts
+// after a repeated name ("_3").
+class PositionText {
  public:
-  explicit PositionalName(std::size_t position);
+  PositionText(char lead, std::size_t position);
   TextView view() const { return {codes_, size_}; }
 
  private:
@@ -105,7 +106,7 @@ template <typename Room>
 [[gnu::always_inline]] inline void ApplyNameRules(Room& room, std::size_t position, bool stringResult) {
   if (room.NeedsCut()) {
     room.Cut();
-    if (room.Name().empty()) room.PutInFront(PositionalName(position).view());
+    if (room.Name().empty()) room.PutInFront(PositionText('p', position).view());
   }
   if (KeywordUnderscores(room.Name(), room.FirstWord()) != 0) room.PutInFront("_");
   if (NeedsGluePrefix(room.Name(), room.FirstWord(), stringResult)) room.PutInFront(kClashingParameterPrefix);

@@ -193,6 +193,12 @@ template <typename Room>
                                                              std::size_t position, bool stringResult) {
   constexpr bool suffixesAlone = Room::kSuffixesAlone;
   static constexpr TextView kUnderscores = "__";
+  static_assert(std::ranges::all_of(ReservedWords,
+                                    [](TextView word) {
+                                      return std::ranges::count(ReservedWords, word) <=
+                                             static_cast<std::ptrdiff_t>(kUnderscores.size());
+                                    }),
+                "a word listed more often than the underscores it may take");
   if (const std::size_t underscores = ReservedUnderscores<suffixesAlone>(spans); underscores != 0) {
     room.PutInFront(kUnderscores.substr(0, underscores));
   }

@@ -55,24 +55,15 @@ inline std::size_t ReservedWordMatches(TextView bareName) {
 // name loses).
 std::size_t ReservedPartsMatches(TextView first, TextView second);
 
-namespace reserved_detail {
-// The codes a piece whose bare name is a word may start with: a word's first
-// code, or a suffix before it.
-inline constexpr std::array<bool, 256> kMayStartWordPiece = [] {
-  std::array<bool, 256> codes{};
-  for (std::size_t code = 0; code < codes.size(); ++code) {
-    codes[code] = IsSuffix(static_cast<char>(code)) || kWordLengthsByFirstCode[code] != 0;
-  }
-  return codes;
-}();
-}  // namespace reserved_detail
-
-// ReservedWordMatches of a piece's bare name. The piece's first code rules
-// out nearly every piece inline, before its bare name is made (a blank, as
-// after ", ", among them): a line of a million parameters would otherwise
-// make each.
+// ReservedWordMatches of a piece's bare name, for EscapeReservedParams. The
+// piece's first code rules out nearly every piece inline, before its bare
+// name is made: a list of a million parameters would otherwise make each.
 inline std::size_t ReservedPieceMatches(TextView piece) {
-  if (piece.empty() || !reserved_detail::kMayStartWordPiece[static_cast<unsigned char>(piece.front())]) return 0;
+  if (piece.empty()) return 0;
+  const char first = piece.front();
+  if (!IsSuffix(first) && reserved_detail::kWordLengthsByFirstCode[static_cast<unsigned char>(first)] == 0) {
+    return 0;
+  }
   return ReservedPartsMatches(piece, {});
 }
 
